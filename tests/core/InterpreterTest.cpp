@@ -1,0 +1,123 @@
+#include "KvStringList.h"
+#include "StringTableMgr.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Records every run of the probe commands, with what each read.
+struct Probe : ScriptFixture {
+    std::vector<std::string> seen;
+    Probe()
+    {
+        interpreter.RegisterCommand("A", [this](ScriptInterpreter& s) { seen.push_back("A " + s.Source().ReadWord(51)); });
+        interpreter.RegisterCommand("B", [this](ScriptInterpreter&) { seen.push_back("B"); });
+        interpreter.RegisterCommand("N", [this](ScriptInterpreter& s) {
+            std::int16_t v = s.Source().ReadNumber16();
+            seen.push_back("N " + std::to_string(v));
+        });
+    }
+    std::string Seen()
+    {
+        std::string out;
+        for (const auto& s : seen)
+            out += s + ";";
+        return out;
+    }
+};
+}  // namespace
+
+TEST(CommandLoop, ScriptsAndWhatTheyRun)
+{
+    struct Case {
+        const char* script;
+        const char* seen;
+    } cases[] = {
+        {"free text\n>A one\n\t\t>B\n", "A one;B;"},
+        {">B trailing words >A two", "B;A two;"},
+        {">UNKNOWN words\n>B\n", "B;"},
+        {">b\n>B\n", "B;"},                                 // keywords are case-sensitive
+        {">  \n B\n", "B;"},                                // white space, line ends too, before the keyword
+        {">B\n>END\n>A lost\n", "B;"},
+        {">SKIP\n>A x\n>END\n>ENDSKIP\n>B\n", "B;"},        // END is not executed while skipping
+        {">SKIP\n>SKIP\n>A x\n>ENDSKIP\n>B\n>ENDSKIP\n>B\n", "B;B;"},
+        {">CMNT SKIP\n>B\n", "B;"},                         // a disabled command keeps its words on the line
+        {">CMNT a note that ends in >\n>B\n>A after\n", "A after;"},
+        {">CMNT x > y\n>B\n", "B;"},                        // the word after a stray '>' is just ignored
+        {">USELIST whatever\n>B\n", "B;"},
+        {">N 40000\n>B\n", "N 32767;"},                     // a clamped 16-bit number fails the source
+        {">N zz\n>B\n", "N 0;"},                            // a number without digits too
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        Probe p;
+        p.Run(c.script);
+        EXPECT_EQ(c.seen, p.Seen()) << c.script;
+        EXPECT_EQ(std::vector<int>{0}, p.wizard.pagesShown) << c.script;
+    }
+}
+
+TEST(CommandLoop, AKeywordRunningIntoTheEndIsNotCarriedOut)
+{
+    Probe p;
+    p.Run(">B\n>B");
+    EXPECT_EQ("B;", p.Seen());
+    Probe q;
+    q.Run(">B\n>B ");
+    EXPECT_EQ("B;B;", q.Seen());
+}
+
+TEST(CommandLoop, LongStretchesWithoutAMarkerAreScannedInSteps)
+{
+    Probe p;
+    // 1000 bytes are dropped in one go; the word met there is read like a keyword.
+    std::string script = std::string(1000, '.') + "B \n>B ";
+    p.Run(script);
+    EXPECT_EQ("B;B;", p.Seen());
+}
+
+TEST(CommandLoop, IncludeReadsFromTheProgramDirectory)
+{
+    Probe p;
+    p.env.files["C:\\prog\\part.txt"] = ">A inner\r\n>END\r\n>A never\r\n";
+    p.env.files["C:\\prog\\skip.txt"] = ">SKIP\n>A hidden\n";
+    p.Run(">INCLUDE part.txt ignored words\n>A outer\n>INCLUDE missing.txt\n>INCLUDE skip.txt\n>A last\n>END\n");
+    EXPECT_EQ("A inner;A outer;A last;", p.Seen());
+    EXPECT_EQ(std::vector<int>{0}, p.wizard.pagesShown);   // only the outer script shows the first page
+    EXPECT_FALSE(p.interpreter.Nested());
+}
+
+TEST(CommandLoop, ListsCarryAcrossIncludes)
+{
+    ScriptFixture f;
+    f.env.files["C:\\prog\\lists.txt"] = ">LIST Inner\none\n>END\n";
+    f.Run(">INCLUDE lists.txt\n>LIST Outer\ntwo\n>END\n");
+    ASSERT_NE(nullptr, f.interpreter.FindList("Inner"));
+    ASSERT_NE(nullptr, f.interpreter.FindList("Outer"));
+    EXPECT_EQ(nullptr, f.interpreter.FindList("inner"));
+}
+
+TEST(CommandLoop, ReloadClearsListsAndRunsTheLanguagesBuiltInScript)
+{
+    ScriptFixture f;
+    f.env.resources["PAGESDE"] = ">LIST Monat\nJanuar\n>STRINGTABLE STAT ENGL\n1 neu\n>END\n";
+    f.Run(">LIST Month\nJanuary\n>STRINGTABLE STAT ENGL\n1 old\n>END\n");
+    EXPECT_EQ(" old", GetTableString("d", 1, "STAT"));
+    f.interpreter.ReloadScript("DE");
+    EXPECT_EQ(nullptr, f.interpreter.FindList("Month"));
+    ASSERT_NE(nullptr, f.interpreter.FindList("Monat"));
+    EXPECT_EQ(" neu", GetTableString("d", 1, "STAT"));
+    f.interpreter.ReloadScript("FR");   // no script for it: everything is gone
+    EXPECT_EQ(0, f.interpreter.ListCount());
+    EXPECT_EQ("d", GetTableString("d", 1, "STAT"));
+}
+
+TEST(CommandLoop, SelectPageWithoutAPageMakesTheWizardTheContainer)
+{
+    ScriptFixture f;
+    KvWind* page = reinterpret_cast<KvWind*>(&f);   // any address stands for a page here
+    EXPECT_EQ(nullptr, f.interpreter.SelectPage(page));
+    EXPECT_EQ(page, f.interpreter.Container());
+    EXPECT_EQ(page, f.interpreter.SelectPage(nullptr));
+    EXPECT_EQ(f.wizard.WizardWind(), f.interpreter.Container());
+}

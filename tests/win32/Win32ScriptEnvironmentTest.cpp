@@ -1,0 +1,79 @@
+// The script reader's Windows side against Wine's real registry, files and
+// resources.
+#include "KvStringList.h"
+#include "RegistrationRecord.h"
+#include "ScriptInterpreter.h"
+#include "ScriptWizard.h"
+#include "Win32ScriptEnvironment.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+struct Wizard : ScriptWizard {
+    RegistrationRecord record;
+    bool alternate = false;
+    RegistrationRecord& Record() override { return record; }
+    KvWind* WizardWind() override { return nullptr; }
+    void SetAlternateStart(bool on) override { alternate = on; }
+    void GoToPage(int) override {}
+};
+
+const char kKey[] = "Software\\FormwellTest\\Probe";
+}  // namespace
+
+TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
+{
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                             &key, nullptr));
+    const char serial[] = "SN-0042";
+    RegSetValueExA(key, "Serial", 0, REG_SZ, reinterpret_cast<const BYTE*>(serial), sizeof serial);
+    RegCloseKey(key);
+
+    Win32ScriptEnvironment env;
+    Wizard wizard;
+    ScriptInterpreter interpreter(env, "", "EN");
+    interpreter.SetWizard(&wizard);
+    KvTextStream script(">GETREGISTRY SERI USER HEADER 0 Software\\FormwellTest\\Probe\\Serial\n"
+                        ">GETREGISTRY MISS USER HEADER 0 Software\\FormwellTest\\Nothing\\Serial\n"
+                        ">END\n");
+    interpreter.RunScript(&script);
+    EXPECT_EQ("SN-0042", wizard.record.Headers().GetValue("SERI"));
+    EXPECT_EQ(nullptr, wizard.record.Headers().Find("MISS"));
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
+}
+
+TEST(Win32ScriptEnvironment, ExternalFieldsComeFromTheTemporaryDirectory)
+{
+    Win32ScriptEnvironment env;
+    const std::string path = env.TempDirectory() + "fwtest.reg";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "PROD:BRV2\r\n=SRM:1\r\nREGI:42\r\n";
+    }
+    Wizard wizard;
+    ScriptInterpreter interpreter(env, "", "EN");
+    interpreter.SetWizard(&wizard);
+    KvTextStream script(">GETEXTERNALFIELDS x fwtest.reg y 0\n>END\n");
+    interpreter.RunScript(&script);
+    EXPECT_EQ("42", wizard.record.Headers().GetValue("REGI"));
+    EXPECT_TRUE(wizard.alternate);
+    DeleteFileA(path.c_str());
+}
+
+TEST(Win32ScriptEnvironment, BuiltInScriptFromTheProgramsResources)
+{
+    Win32ScriptEnvironment env;
+    ScriptInterpreter interpreter(env, "", "TS");
+    EXPECT_TRUE(interpreter.RunBuiltInScript("TS"));
+    KvStringList* list = interpreter.FindList("Probe");
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ("from the resource", list->GetItemText(0));
+    EXPECT_FALSE(interpreter.RunBuiltInScript("QQ"));
+    EXPECT_NE(std::string::npos, env.ProgramDirectory().find('\\'));
+    EXPECT_EQ('\\', env.ProgramDirectory().back());
+}

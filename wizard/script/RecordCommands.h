@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+class FieldList;
+class KvStringList;
+class ScriptInterpreter;
+
+// The commands that store into the registration record: SETFIELD and its
+// siblings, GETREGISTRY, GETCOMMANDLINEHEADERS, GETEXTERNALFIELDS,
+// SYSPARAMETER and DOLISTSUBS.
+void RegisterRecordCommands(ScriptInterpreter& interpreter);
+
+// Replaces the first "<TAG>" reference of each item by that header's value.
+void SubstituteHeaders(KvStringList& list, const FieldList& headers);
+
+// Reads an external field file's records into fields and control entries.
+// Records end at a carriage return, a line feed or both.
+void ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls);

@@ -1,0 +1,155 @@
+#include "ScriptInterpreter.h"
+
+#include "FieldList.h"
+#include "KvStringList.h"
+#include "KvStringTable.h"
+#include "RecordCommands.h"
+#include "ScriptEnvironment.h"
+#include "ScriptWizard.h"
+#include "StringTableMgr.h"
+
+namespace {
+constexpr std::size_t kKeywordChars = 99;
+constexpr std::size_t kScanLimit = 1000;
+}  // namespace
+
+ScriptInterpreter::ScriptInterpreter(ScriptEnvironment& env, std::string launchFlags, std::string language)
+    : env_(env), launchFlags_(std::move(launchFlags)), language_(language.substr(0, 2))
+{
+    RegisterBuiltInCommands();
+}
+
+ScriptInterpreter::~ScriptInterpreter()
+{
+    StringTableMgr::Instance().DeleteAll();
+}
+
+void ScriptInterpreter::RegisterCommand(const std::string& keyword, Command command)
+{
+    commands_[keyword] = std::move(command);
+}
+
+void ScriptInterpreter::AddList(std::unique_ptr<KvStringList> list)
+{
+    lists_.push_back(std::move(list));
+}
+
+KvStringList* ScriptInterpreter::FindList(const std::string& name) const
+{
+    for (const auto& l : lists_)
+        if (l->GetName() == name)
+            return l.get();
+    return nullptr;
+}
+
+void ScriptInterpreter::RunScript(KvInStream* source)
+{
+    if (source)
+        source_ = source;
+    if (!source_)
+        return;
+    KvInStream& in = *source_;
+    bool skipping = false;
+    endSeen_ = false;
+    while (!in.AtEnd() && in.Good()) {
+        in.Ignore(kScanLimit, '>');
+        std::string keyword = in.ReadWord(kKeywordChars);
+        // A keyword that ran into the end of the data is not carried out.
+        if (!in.Good())
+            break;
+        auto it = commands_.find(keyword);
+        if (it == commands_.end())
+            continue;
+        if (skipping) {
+            if (keyword == "ENDSKIP")
+                skipping = false;
+            continue;
+        }
+        if (keyword == "SKIP") {
+            skipping = true;
+            continue;
+        }
+        it->second(*this);
+        if (endSeen_)
+            break;
+    }
+    endSeen_ = false;
+    if (!nested_ && wizard_)
+        wizard_->GoToPage(0);
+}
+
+void ScriptInterpreter::IncludeFile(const std::string& path)
+{
+    std::string bytes;
+    if (!env_.ReadFile(path, &bytes))
+        return;
+    KvTextStream file(KvTextStream::FromFileBytes(bytes));
+    KvInStream* previous = source_;
+    const bool wasNested = nested_;
+    nested_ = true;
+    RunScript(&file);
+    nested_ = wasNested;
+    source_ = previous;
+}
+
+KvWind* ScriptInterpreter::SelectPage(KvWind* page)
+{
+    KvWind* was = currentPage_;
+    currentPage_ = page;
+    container_ = page ? page : (wizard_ ? wizard_->WizardWind() : nullptr);
+    return was;
+}
+
+void ScriptInterpreter::Reset()
+{
+    source_ = nullptr;
+    container_ = nullptr;
+    currentPage_ = nullptr;
+    modemPage_ = nullptr;
+    currentFont_ = nullptr;
+    lists_.clear();
+    StringTableMgr::Instance().DeleteAll();
+    if (resetHook_)
+        resetHook_();
+}
+
+bool ScriptInterpreter::RunBuiltInScript(const std::string& code)
+{
+    const char* data = nullptr;
+    std::size_t size = 0;
+    if (!env_.FindTextResource("PAGES" + code, &data, &size))
+        return false;
+    KvStrStream script(data, size);
+    RunScript(&script);
+    source_ = nullptr;
+    return true;
+}
+
+void ScriptInterpreter::ReloadScript(const std::string& code)
+{
+    Reset();
+    RunBuiltInScript(code);
+}
+
+void ScriptInterpreter::RegisterBuiltInCommands()
+{
+    // SKIP and ENDSKIP are handled by the loop itself; they are listed so
+    // the loop knows them as keywords.
+    RegisterCommand("SKIP", [](ScriptInterpreter&) {});
+    RegisterCommand("ENDSKIP", [](ScriptInterpreter&) {});
+    RegisterCommand("CMNT", [](ScriptInterpreter&) {});
+    RegisterCommand("USELIST", [](ScriptInterpreter&) {});
+    RegisterCommand("END", [](ScriptInterpreter& s) { s.endSeen_ = true; });
+    RegisterCommand("INCLUDE", [](ScriptInterpreter& s) {
+        std::string name = s.Source().ReadWord(51);
+        s.Source().GetLine(1000);
+        s.IncludeFile(s.Environment().ProgramDirectory() + name);
+    });
+    RegisterCommand("LIST", [](ScriptInterpreter& s) {
+        s.AddList(std::make_unique<KvStringList>(s.Source()));
+    });
+    RegisterCommand("STRINGTABLE", [](ScriptInterpreter& s) {
+        StringTableMgr::Instance().Register(std::make_unique<KvStringTable>(s.Source()));
+    });
+    RegisterRecordCommands(*this);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "KvInStream.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FieldList;
+class KvFont;
+class KvStringList;
+class KvWind;
+class ScriptEnvironment;
+class ScriptWizard;
+
+// Walks a page script command by command. The reading rules and the
+// commands that need no window are built in; the window, page and element
+// commands are registered by the wizard's own layer.
+class ScriptInterpreter {
+public:
+    using Command = std::function<void(ScriptInterpreter&)>;
+
+    ScriptInterpreter(ScriptEnvironment& env, std::string launchFlags, std::string language);
+    ~ScriptInterpreter();
+    ScriptInterpreter(const ScriptInterpreter&) = delete;
+    ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
+
+    // Adds or replaces the command under keyword (exact, case-sensitive).
+    void RegisterCommand(const std::string& keyword, Command command);
+    bool HasCommand(const std::string& keyword) const { return commands_.count(keyword) != 0; }
+
+    // Reads source (or the current one) to its END or end of data.
+    void RunScript(KvInStream* source = nullptr);
+    void IncludeFile(const std::string& path);
+    // Clears everything the last script defined and runs the built-in
+    // script for another language into the same wizard.
+    void ReloadScript(const std::string& code);
+    // Makes page the current page and container; with none the wizard is
+    // the container. Gives the page that was current.
+    KvWind* SelectPage(KvWind* page);
+    KvStringList* FindList(const std::string& name) const;
+    ScriptWizard* GetWizard() const { return wizard_; }
+
+    KvInStream& Source() { return *source_; }
+    ScriptEnvironment& Environment() { return env_; }
+    void SetWizard(ScriptWizard* wizard) { wizard_ = wizard; }
+    KvWind* Container() const { return container_; }
+    void SetContainer(KvWind* container) { container_ = container; }
+    KvWind* CurrentPage() const { return currentPage_; }
+    void SetCurrentPage(KvWind* page) { currentPage_ = page; }
+    KvWind* ModemPage() const { return modemPage_; }
+    void SetModemPage(KvWind* page) { modemPage_ = page; }
+    KvFont* CurrentFont() const { return currentFont_; }
+    void SetCurrentFont(KvFont* font) { currentFont_ = font; }
+    void SetCommandLineHeaders(FieldList* headers) { commandLineHeaders_ = headers; }
+    FieldList* CommandLineHeaders() const { return commandLineHeaders_; }
+    const std::string& LaunchFlags() const { return launchFlags_; }
+    const std::string& Language() const { return language_; }
+    void SetLanguage(const std::string& code) { language_ = code.substr(0, 2); }
+    bool Nested() const { return nested_; }
+    int ListCount() const { return static_cast<int>(lists_.size()); }
+    void AddList(std::unique_ptr<KvStringList> list);
+
+    // Runs the built-in script "PAGES" + code; false when the build has none.
+    bool RunBuiltInScript(const std::string& code);
+    // Called at every reload, after the interpreter's own state is cleared,
+    // so the layers above can drop what they keep per script.
+    void SetResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
+
+private:
+    void RegisterBuiltInCommands();
+    void Reset();
+
+    ScriptEnvironment& env_;
+    KvInStream* source_ = nullptr;
+    ScriptWizard* wizard_ = nullptr;
+    KvWind* container_ = nullptr;
+    KvWind* currentPage_ = nullptr;
+    KvWind* modemPage_ = nullptr;
+    KvFont* currentFont_ = nullptr;
+    FieldList* commandLineHeaders_ = nullptr;
+    std::vector<std::unique_ptr<KvStringList>> lists_;
+    std::string launchFlags_;
+    std::string language_;
+    bool nested_ = false;
+    bool endSeen_ = false;
+    std::map<std::string, Command> commands_;
+    std::function<void()> resetHook_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "KvList.h"
+
+#include <memory>
+#include <string>
+
+class KvStringTable;
+
+// Every string table the script defined, in definition order, owned.
+class StringTableMgr : public KvList {
+public:
+    StringTableMgr();
+    ~StringTableMgr() override;
+
+    static StringTableMgr& Instance();
+
+    void Register(std::unique_ptr<KvStringTable> table);
+    KvStringTable* TableAt(int index) const;
+    void DeleteAll();
+};
+
+// The text for a message: from the first "ENGL" table of the section that
+// has the number (its last entry), else the built-in default.
+std::string GetTableString(const std::string& defaultText, std::int32_t number, const char* section);

@@ -1,0 +1,101 @@
+#include "Win32ScriptEnvironment.h"
+
+#include <windows.h>
+
+std::string Win32ScriptEnvironment::ProgramDirectory()
+{
+    char path[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return std::string();
+    std::string p(path, n);
+    std::size_t slash = p.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+bool Win32ScriptEnvironment::ReadFile(const std::string& path, std::string* bytes)
+{
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    bytes->clear();
+    char buffer[4096];
+    DWORD got = 0;
+    bool ok = true;
+    while (true) {
+        if (!::ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        bytes->append(buffer, got);
+    }
+    CloseHandle(h);
+    return ok;
+}
+
+bool Win32ScriptEnvironment::FindTextResource(const std::string& name, const char** data, std::size_t* size)
+{
+    HRSRC res = FindResourceA(nullptr, name.c_str(), "TEXT");
+    if (!res)
+        return false;
+    HGLOBAL loaded = LoadResource(nullptr, res);
+    const void* p = loaded ? LockResource(loaded) : nullptr;
+    if (!p)
+        return false;
+    *data = static_cast<const char*>(p);
+    *size = SizeofResource(nullptr, res);
+    return true;
+}
+
+bool Win32ScriptEnvironment::ReadRegistryText(Hive hive, const std::vector<std::string>& subkeys,
+                                              const std::string& valueName, std::string* text)
+{
+    HKEY root = hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    HKEY key = root;
+    for (const std::string& sub : subkeys) {
+        HKEY next;
+        LONG rc = RegOpenKeyExA(key, sub.c_str(), 0, KEY_READ, &next);
+        if (key != root)
+            RegCloseKey(key);
+        if (rc != ERROR_SUCCESS)
+            return false;
+        key = next;
+    }
+    char value[257] = {};
+    DWORD size = 256;
+    DWORD type = 0;
+    LONG rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    if (key != root)
+        RegCloseKey(key);
+    if (rc != ERROR_SUCCESS)
+        return false;
+    value[size < 256 ? size : 256] = '\0';
+    *text = value;
+    return true;
+}
+
+std::string Win32ScriptEnvironment::TempDirectory()
+{
+    char path[MAX_PATH + 1];
+    DWORD n = GetTempPathA(MAX_PATH, path);
+    if (n == 0 || n > MAX_PATH)
+        return std::string();
+    std::string p(path, n);
+    if (p.back() != '\\')
+        p.push_back('\\');
+    return p;
+}
+
+std::string Win32ScriptEnvironment::GetSysParameter(const std::string&)
+{
+    // The system-information component answers here once it is built in.
+    return std::string();
+}
+
+void Win32ScriptEnvironment::ShowQuestionMessage(const std::string& text)
+{
+    MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONQUESTION | MB_TOPMOST);
+}
