@@ -87,6 +87,15 @@ TEST(CommandLoop, IncludeReadsFromTheProgramDirectory)
     EXPECT_FALSE(p.interpreter.Nested());
 }
 
+TEST(CommandLoop, AFileIncludingItselfStopsAtADepthLimit)
+{
+    Probe p;
+    p.env.files["C:\\prog\\loop.txt"] = ">A in\n>INCLUDE loop.txt\n>A out\n";
+    p.Run(">INCLUDE loop.txt\n>B\n");
+    EXPECT_EQ(33u, p.seen.size());   // 16 levels in and out, then the outer B
+    EXPECT_EQ("B", p.seen.back());
+}
+
 TEST(CommandLoop, ListsCarryAcrossIncludes)
 {
     ScriptFixture f;

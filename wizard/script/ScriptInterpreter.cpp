@@ -80,6 +80,11 @@ void ScriptInterpreter::RunScript(KvInStream* source)
 
 void ScriptInterpreter::IncludeFile(const std::string& path)
 {
+    // A file that includes itself, directly or round about, would recurse
+    // until the stack runs out; deeper includes than any script needs are
+    // skipped like a missing file.
+    if (includeDepth_ >= kMaxIncludeDepth)
+        return;
     std::string bytes;
     if (!env_.ReadFile(path, &bytes))
         return;
@@ -87,7 +92,9 @@ void ScriptInterpreter::IncludeFile(const std::string& path)
     KvInStream* previous = source_;
     const bool wasNested = nested_;
     nested_ = true;
+    ++includeDepth_;
     RunScript(&file);
+    --includeDepth_;
     nested_ = wasNested;
     source_ = previous;
 }

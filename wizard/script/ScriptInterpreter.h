@@ -84,6 +84,8 @@ private:
     std::string launchFlags_;
     std::string language_;
     bool nested_ = false;
+    static constexpr int kMaxIncludeDepth = 16;
+    int includeDepth_ = 0;
     bool endSeen_ = false;
     std::map<std::string, Command> commands_;
     std::function<void()> resetHook_;
