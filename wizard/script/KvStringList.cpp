@@ -1,6 +1,7 @@
 #include "KvStringList.h"
 
 #include "KvInStream.h"
+#include "TextRoutines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,31 +84,11 @@ void KvStringList::RemoveAll()
 
 std::string DecodeListEscapes(const std::string& text)
 {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 3 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-            int hi = hex(text[i + 2]);
-            int lo = hex(text[i + 3]);
-            if (hi >= 0 && lo >= 0) {
-                char byte = static_cast<char>(hi * 16 + lo);
-                // A zero byte ends the text, as it would a C string.
-                if (byte == '\0')
-                    return out;
-                out.push_back(byte);
-                i += 3;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
+    std::string out = text;
+    UnescapeText(out);
+    // A zero byte ends the item, as it would a C string.
+    std::size_t nul = out.find('\0');
+    if (nul != std::string::npos)
+        out.resize(nul);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "Win32ScriptEnvironment.h"
 
+#include "Resources.h"
+
 #include <windows.h>
 
 std::string Win32ScriptEnvironment::ProgramDirectory()
@@ -38,16 +40,7 @@ bool Win32ScriptEnvironment::ReadFile(const std::string& path, std::string* byte
 
 bool Win32ScriptEnvironment::FindTextResource(const std::string& name, const char** data, std::size_t* size)
 {
-    HRSRC res = FindResourceA(nullptr, name.c_str(), "TEXT");
-    if (!res)
-        return false;
-    HGLOBAL loaded = LoadResource(nullptr, res);
-    const void* p = loaded ? LockResource(loaded) : nullptr;
-    if (!p)
-        return false;
-    *data = static_cast<const char*>(p);
-    *size = SizeofResource(nullptr, res);
-    return true;
+    return fw::FindCustomResource("TEXT", name.c_str(), data, size);
 }
 
 bool Win32ScriptEnvironment::ReadRegistryText(Hive hive, const std::vector<std::string>& subkeys,

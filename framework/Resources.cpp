@@ -1,0 +1,28 @@
+#include "Resources.h"
+
+#include <windows.h>
+
+namespace fw {
+
+std::string LoadResString(unsigned id)
+{
+    char buffer[1024];
+    int n = LoadStringA(GetModuleHandleA(nullptr), id, buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, n) : std::string();
+}
+
+bool FindCustomResource(const char* type, const char* name, const char** data, std::size_t* size)
+{
+    HRSRC res = FindResourceA(nullptr, name, type);
+    if (!res)
+        return false;
+    HGLOBAL loaded = LoadResource(nullptr, res);
+    const void* p = loaded ? LockResource(loaded) : nullptr;
+    if (!p)
+        return false;
+    *data = static_cast<const char*>(p);
+    *size = SizeofResource(nullptr, res);
+    return true;
+}
+
+}  // namespace fw

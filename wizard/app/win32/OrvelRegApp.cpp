@@ -1,0 +1,102 @@
+#include "OrvelRegApp.h"
+
+#include "BuildSettings.h"
+#include "KvCommandLineInfo.h"
+#include "MossgateRegWind.h"
+#include "ScriptInterpreter.h"
+#include "Win32ScriptEnvironment.h"
+
+#include <commctrl.h>
+
+OrvelRegApp::OrvelRegApp() = default;
+
+OrvelRegApp::~OrvelRegApp() = default;
+
+bool OrvelRegApp::InitInstance()
+{
+    InitCommonControls();
+    SetRegistryKey(FW_REGISTRY_KEY);
+    SetTitle(FW_APP_TITLE);
+    env_ = std::make_unique<Win32ScriptEnvironment>(FW_APP_TITLE);
+
+    KvCommandLineInfo info(&commandLineHeaders_);
+    ParseCommandLine(CommandLine(), info);
+    // A document named on the command line must exist; printing one is not
+    // something this program does, so those requests end it at once.
+    if (info.shellCommand == CommandLineInfo::FilePrint || info.shellCommand == CommandLineInfo::FilePrintTo ||
+        info.shellCommand == CommandLineInfo::FileDDE)
+        return false;
+    if (info.shellCommand == CommandLineInfo::FileOpen &&
+        GetFileAttributesA(info.fileName.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return false;
+
+    hiddenFrame_ = std::make_unique<CMainFrame>();
+    if (!hiddenFrame_->CreateHidden())
+        return false;
+    ShowWindow(hiddenFrame_->Handle(), SW_HIDE);
+
+    std::string flags;
+    info.GetLaunchFlags(&flags);
+    info.GetLanguage(&language_);
+    return LoadPageScript(flags);
+}
+
+bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
+{
+    if (language_.size() != 2)
+        language_ = "EN";
+
+    std::string fileBytes;
+    const bool haveFile = env_->ReadFile("test" + language_ + ".dat", &fileBytes);
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool haveResource = env_->FindTextResource("PAGES" + language_, &data, &size);
+    if (!haveFile && !haveResource) {
+        // The build carries English only: a language without a script of
+        // its own gets the English pages rather than no window at all.
+        language_ = "EN";
+        haveResource = env_->FindTextResource("PAGESEN", &data, &size);
+    }
+
+    interpreter_ = std::make_unique<ScriptInterpreter>(*env_, launchFlags, language_);
+    build_.factory = CreateMossgateRegWind;
+    RegisterWizardCommands(*interpreter_, build_);
+    RegisterElementCommands(*interpreter_, build_);
+    interpreter_->SetCommandLineHeaders(&commandLineHeaders_);
+
+    if (haveFile) {
+        KvTextStream script(KvTextStream::FromFileBytes(fileBytes));
+        interpreter_->RunScript(&script);
+    } else if (haveResource) {
+        KvStrStream script(data, size);
+        interpreter_->RunScript(&script);
+    }
+
+    RegWind* wizard = build_.current;
+    if (!wizard || !wizard->Handle()) {
+        MessageBoxA(nullptr, "The registration pages could not be read. Please reinstall the program.",
+                    FW_APP_TITLE, MB_OK | MB_ICONSTOP | MB_TOPMOST);
+        return false;
+    }
+    SetMainWindow(wizard);
+    wizard->Language().SetLanguage(language_.c_str());
+    wizard->Start();
+    return true;
+}
+
+bool OrvelRegApp::PreTranslateMessage(MSG* msg)
+{
+    RegWind* wizard = build_.current;
+    return wizard && wizard->PreTranslateMessage(msg);
+}
+
+int OrvelRegApp::ExitInstance()
+{
+    SetMainWindow(nullptr);
+    build_.current = nullptr;
+    build_.wizard.reset();
+    hiddenFrame_.reset();
+    interpreter_.reset();
+    commandLineHeaders_.DeleteAll();
+    return exitCode_;
+}

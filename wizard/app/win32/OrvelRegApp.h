@@ -1,0 +1,33 @@
+#pragma once
+#include "App.h"
+#include "CMainFrame.h"
+#include "FieldList.h"
+#include "WizardCommands.h"
+
+#include <memory>
+#include <string>
+
+class ScriptEnvironment;
+class ScriptInterpreter;
+
+// The registration wizard's application object.
+class OrvelRegApp : public fw::App {
+public:
+    OrvelRegApp();
+    ~OrvelRegApp() override;
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+    bool PreTranslateMessage(MSG* msg) override;
+
+    bool LoadPageScript(const std::string& launchFlags);
+    RegWind* Wizard() const { return build_.current; }
+
+private:
+    std::unique_ptr<ScriptEnvironment> env_;
+    std::unique_ptr<ScriptInterpreter> interpreter_;
+    std::unique_ptr<CMainFrame> hiddenFrame_;
+    std::string language_;
+    FieldList commandLineHeaders_;
+    WizardBuild build_;
+};

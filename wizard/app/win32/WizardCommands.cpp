@@ -1,0 +1,154 @@
+#include "WizardCommands.h"
+
+#include "Constraint.h"
+#include "ConstraintList.h"
+#include "KvRegPage.h"
+#include "MethodPage.h"
+#include "ModemPage.h"
+#include "RegWind.h"
+#include "ScriptInterpreter.h"
+
+#include <cstring>
+
+namespace {
+
+RegWind* Wizard(WizardBuild& build)
+{
+    return build.current;
+}
+
+std::string TrimmedRight(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.pop_back();
+    return s;
+}
+
+template <class PageClass>
+void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind)
+{
+    RegWind* wizard = Wizard(build);
+    if (!wizard)
+        return;   // a page before WIND has nowhere to go; its line is dropped
+    auto* page = new PageClass(s.Source(), wizard, wizard->Handle());
+    wizard->AddPage(page, kind);
+    s.SelectPage(page);
+    build.firstEditMark = true;
+    if (kind == 1)
+        s.SetModemPage(page);
+}
+
+}  // namespace
+
+void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
+{
+    WizardBuild* b = &build;
+    interpreter.RegisterCommand("WIND", [b](ScriptInterpreter& s) {
+        if (b->current)
+            return;   // the first WIND made the wizard; the rest of this line is dropped
+        b->wizard = b->factory ? b->factory(s.Source(), s) : std::make_unique<RegWind>(s.Source(), &s);
+        if (!b->wizard)
+            return;
+        b->current = b->wizard.get();
+        b->current->SetInterpreter(&s);
+        b->current->SetLaunchFlags(s.LaunchFlags());
+        b->current->Language().SetLanguage(s.Language().c_str());
+        s.SetWizard(b->current);
+        s.SelectPage(nullptr);
+    });
+    interpreter.RegisterCommand("PAGE", [b](ScriptInterpreter& s) { AddPage<KvRegPage>(s, *b, 0); });
+    interpreter.RegisterCommand("METHODPAGE", [b](ScriptInterpreter& s) { AddPage<MethodPage>(s, *b, 2); });
+    interpreter.RegisterCommand("MODEMPAGE", [b](ScriptInterpreter& s) { AddPage<ModemPage>(s, *b, 1); });
+    interpreter.RegisterCommand("SETSTARTPAGES", [b](ScriptInterpreter& s) {
+        int start = s.Source().ReadNumber();
+        s.Source().ReadNumber();
+        int alternate = s.Source().ReadNumber();
+        if (RegWind* w = Wizard(*b))
+            w->SetStartPages(start, alternate);
+    });
+    interpreter.RegisterCommand("REGSUCCESSPAGE", [b](ScriptInterpreter& s) {
+        char tag[4];
+        s.Source().ReadTag(tag);
+        if (RegWind* w = Wizard(*b))
+            w->SetSuccessPageTag(tag);
+    });
+    interpreter.RegisterCommand("RULE", [](ScriptInterpreter& s) {
+        s.Source().SkipBlanks();
+        std::string text = s.Source().ReadRestOfLine(99);
+        if (auto* page = dynamic_cast<KvRegPage*>(s.CurrentPage()))
+            page->AddRule(text);
+    });
+    interpreter.RegisterCommand("ENDGROUP", [b](ScriptInterpreter& s) {
+        b->lastGroup = nullptr;
+        if (s.Container() && s.Container()->Parent())
+            s.SetContainer(s.Container()->Parent());
+    });
+    interpreter.RegisterCommand("DEFAULTFLAG", [](ScriptInterpreter& s) {
+        SetDefaultEditFlags(static_cast<unsigned>(s.Source().ReadNumber(true)));
+    });
+    interpreter.RegisterCommand("SETCONSTRAINT", [b](ScriptInterpreter& s) {
+        char tag[4];
+        std::string name = TrimmedRight(s.Source().ReadTagAndLine(tag, 49));
+        Constraint* rule = ConstraintList::Instance().Find(name);
+        RegWind* w = Wizard(*b);
+        if (!rule || !w)
+            return;
+        if (KvWind* e = w->FindByTag(tag))
+            e->SetConstraint(rule);
+        if (s.CurrentPage())
+            if (KvWind* e = s.CurrentPage()->FindByTag(tag))
+                e->SetConstraint(rule);
+    });
+    interpreter.RegisterCommand("APPCLEANUP", [b](ScriptInterpreter& s) {
+        std::string word = s.Source().ReadWord(51);
+        int triggers = 0;
+        for (char c : word)
+            triggers += c == 'S' ? 1 : c == 'N' ? 2 : c == 'R' ? 4 : 0;
+        if (RegWind* w = Wizard(*b))
+            w->SetCleanupTriggers(triggers);
+    });
+    interpreter.RegisterCommand("SETMAIL", [b](ScriptInterpreter& s) {
+        std::string word = s.Source().ReadWord(51);
+        if (RegWind* w = Wizard(*b))
+            if (word.find('N') != std::string::npos)
+                w->SetMailAllowed(false);
+    });
+    interpreter.RegisterCommand("REMINDID", [b](ScriptInterpreter& s) {
+        int id = s.Source().ReadNumber(true);
+        if (RegWind* w = Wizard(*b))
+            w->SetReminderDialogId(id);
+    });
+    interpreter.RegisterCommand("DEFAULTCANCELCMD", [b](ScriptInterpreter& s) {
+        int command = s.Source().ReadNumber(true);
+        if (RegWind* w = Wizard(*b))
+            w->SetEscapeCommand(command);
+    });
+    interpreter.RegisterCommand("WEBREGSITE", [b](ScriptInterpreter& s) {
+        std::string site = s.Source().ReadWord(255);
+        if (RegWind* w = Wizard(*b)) {
+            w->SetWebSite(site);
+            if (MethodPage* m = w->GetMethodPage())
+                m->AddWebSite(site);
+        }
+    });
+    interpreter.RegisterCommand("FTPREDIRECTLOC", [b](ScriptInterpreter& s) {
+        s.Source().SkipBlanks();
+        std::string location = s.Source().ReadRestOfLine(99);
+        if (RegWind* w = Wizard(*b))
+            w->SetDropLocation(location);
+    });
+    interpreter.RegisterCommand("IPREDIRECTLOC", [b](ScriptInterpreter& s) {
+        s.Source().SkipBlanks();
+        std::string location = s.Source().ReadRestOfLine(99);
+        if (RegWind* w = Wizard(*b))
+            w->SetIpLocation(location);
+    });
+    interpreter.RegisterCommand("SETPHONES", [b](ScriptInterpreter& s) {
+        std::string first = s.Source().ReadWord(51);
+        std::string second = s.Source().ReadWord(51);
+        if (auto* modem = dynamic_cast<ModemPage*>(s.ModemPage()))
+            modem->SetPhones(first, second);
+        if (RegWind* w = Wizard(*b))
+            w->SetFirstPhone(first);
+    });
+}

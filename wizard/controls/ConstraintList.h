@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class Constraint;
+
+// The program-wide list of named validation rules.
+class ConstraintList {
+public:
+    static ConstraintList& Instance();
+
+    void Register(std::unique_ptr<Constraint> constraint);
+    // The first rule of the name, or null.
+    Constraint* Find(const std::string& name) const;
+    void DeleteAllConstraints();
+    int Count() const { return static_cast<int>(rules_.size()); }
+
+private:
+    std::vector<std::unique_ptr<Constraint>> rules_;
+};

@@ -1,0 +1,64 @@
+#include "KvBasicDialog.h"
+
+KvBasicDialog::KvBasicDialog(KvInStream& in, KvWind* parent, HWND parentWindow) : KvWind(parent)
+{
+    ReadTag(in);
+    KRect r = in.ReadRect();
+    in.ReadNumber();
+    CreateModeless("BASEPAGE", parentWindow);
+    SetWindow(this);
+    SetRect(r);
+    if (HWND h = Handle())
+        SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) & ~WS_BORDER);
+}
+
+KvBasicDialog::~KvBasicDialog()
+{
+    // Children go while the page's window still stands.
+    eventsSuppressed_ = 1;
+    while (!children_.empty())
+        delete children_.front();
+}
+
+void KvBasicDialog::GetRect(KRect* out) const
+{
+    *out = KRect{};
+}
+
+void KvBasicDialog::SetDefaultButton(KvWind* button)
+{
+    if (!button || button->GetControlId() == 0)
+        return;
+    defaultButton_ = button;
+    if (HWND h = Handle())
+        SendMessageA(h, DM_SETDEFID, button->GetControlId(), 0);
+}
+
+void KvBasicDialog::Activate()
+{
+    HWND h = Handle();
+    if (!h)
+        return;
+    if (defaultButton_ && defaultButton_->GetControlId() != 0)
+        SendMessageA(h, DM_SETDEFID, defaultButton_->GetControlId(), 0);
+    if (HWND first = GetNextDlgTabItem(h, nullptr, FALSE))
+        SetFocus(first);
+}
+
+bool KvBasicDialog::PreTranslate(MSG* msg)
+{
+    HWND h = Handle();
+    if (!h || !IsWindowVisible(h))
+        return false;
+    if (msg->hwnd != h && !IsChild(h, msg->hwnd))
+        return false;
+    return IsDialogMessageA(h, msg) != FALSE;
+}
+
+bool KvBasicDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // Reflected notifications go to the elements; commands do not end the page.
+    if (Reflect(message, wParam, lParam, result))
+        return true;
+    return message == WM_COMMAND;
+}

@@ -1,0 +1,37 @@
+#include "KvCaption.h"
+
+#include "TextRoutines.h"
+
+KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvWind(parent)
+{
+    ReadTag(in);
+    KRect r = in.ReadRect();
+    in.SkipWhite();
+    std::string text = in.ReadRestOfLine(1023);
+    TrimRight(text);
+    UnescapeText(text);
+    CreateControl("STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, r.left, r.top, r.Width(), r.Height(),
+                  parent ? parent->Hwnd() : nullptr, 1);
+    SetWindow(this);
+}
+
+void KvCaption::SetAlignment(char horizontal, char)
+{
+    HWND h = Handle();
+    if (!h)
+        return;
+    LONG style = GetWindowLongA(h, GWL_STYLE);
+    if (horizontal == 'C')
+        style |= SS_CENTER;
+    else if (horizontal == 'R')
+        style |= SS_RIGHT;
+    SetWindowLongA(h, GWL_STYLE, style);
+    InvalidateRect(h, nullptr, TRUE);
+}
+
+HBRUSH KvCaption::OnReflectedCtlColor(HDC dc, UINT)
+{
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(textRed_, textGreen_, textBlue_));
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "KvWind.h"
+#include "Window.h"
+
+// Static text in the script's font and colour (CAPTION).
+class KvCaption : public fw::Window, public KvWind {
+public:
+    KvCaption(KvInStream& in, KvWind* parent);
+    void SetAlignment(char horizontal, char vertical) override;
+    HBRUSH OnReflectedCtlColor(HDC dc, UINT message) override;
+};

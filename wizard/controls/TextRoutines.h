@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// Removes trailing line feeds, carriage returns and blanks.
+void TrimRight(std::string& text);
+// Turns backslash, x and two hex digits into that byte, in place; every
+// other character is copied. Gives the length produced.
+int UnescapeText(std::string& text);
