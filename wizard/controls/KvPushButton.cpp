@@ -48,7 +48,7 @@ LRESULT KvPushButton::OnLButtonUp(WPARAM wParam, LPARAM lParam)
     // The release raises the command itself and skips the default handling,
     // so one click never gives a second event through BN_CLICKED.
     bool pushed = (SendMessageA(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-    if (pushed)
+    if (pushed && IsWindowEnabled(Handle()))
         SendEvent(command_, 0);
     if (Handle())
         ReleaseCapture();
@@ -64,6 +64,8 @@ bool KvPushButton::OnReflectedCommand(int code)
 {
     if (code != BN_CLICKED)
         return false;
-    SendEvent(command_, 0);
+    // A disabled button (command 0) raises nothing, however it was pressed.
+    if (IsWindowEnabled(Handle()))
+        SendEvent(command_, 0);
     return true;
 }
