@@ -6,8 +6,7 @@ KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvWind(parent)
 {
     ReadTag(in);
     KRect r = in.ReadRect();
-    in.SkipWhite();
-    std::string text = in.ReadRestOfLine(1023);
+    std::string text = in.ReadText(1023);
     TrimRight(text);
     UnescapeText(text);
     CreateControl("STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, r.left, r.top, r.Width(), r.Height(),

@@ -4,8 +4,7 @@ KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
 {
     ReadTag(in);
     KRect r = in.ReadRect();
-    in.SkipWhite();
-    std::string text = in.ReadRestOfLine(98);
+    std::string text = in.ReadText(98);
     if (text == "_")
         text.clear();
     flags_ = flags;

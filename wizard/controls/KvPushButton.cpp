@@ -9,8 +9,7 @@ KvPushButton::KvPushButton(KvInStream& in, KvWind* parent) : KvControl(parent)
     int id = in.ReadNumber();
     command_ = in.ReadNumber();
     unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    in.SkipWhite();
-    std::string text = in.ReadRestOfLine(98);
+    std::string text = in.ReadText(98);
     TrimRight(text);
     UnescapeText(text);
     CreateControl("BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, r.left, r.top,

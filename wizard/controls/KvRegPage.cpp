@@ -2,7 +2,7 @@
 
 KvRegPage::KvRegPage(KvInStream& in, KvWind* parent, HWND parentWindow) : KvBasicDialog(in, parent, parentWindow)
 {
-    std::string title = in.ReadRestOfLine(255);
+    std::string title = in.ReadText(255);
     if (!title.empty() && title[0] != '_')
         SetText(title.c_str());
 }

@@ -64,6 +64,13 @@ public:
     std::int16_t ReadNumber16();
     // The rest of the line, at most maxChars bytes, carriage return removed.
     std::string ReadRestOfLine(std::size_t maxChars) { return GetLine(maxChars + 1, '\n'); }
+    // A text argument: blanks before it skipped, then the rest of the line.
+    // Line ends are not skipped, so an empty text never takes the next line.
+    std::string ReadText(std::size_t maxChars)
+    {
+        SkipBlanks();
+        return ReadRestOfLine(maxChars);
+    }
     // x, y, w, h with the shared relative rule; updates the previous rectangle.
     KRect ReadRect();
 

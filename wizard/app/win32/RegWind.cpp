@@ -26,8 +26,7 @@ RegWind::RegWind(KvInStream& in, ScriptInterpreter* interpreter) : interpreter_(
     int w = in.ReadNumber16();
     int h = in.ReadNumber16();
     unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    in.SkipWhite();
-    std::string title = in.ReadRestOfLine(99);
+    std::string title = in.ReadText(99);
 
     CreateModeless("BASE", nullptr);
     SetWindow(this);

@@ -21,6 +21,7 @@ class RegWind : public fw::Dialog, public KvWind, public ScriptWizard {
 public:
     static constexpr int kMaxPages = 20;
     static constexpr UINT kLanguageMessage = 1074;
+    static constexpr ULONG_PTR kRemoteCommandData = 0x46575243;   // "FWRC"
 
     // Reads the WIND line after its keyword.
     RegWind(KvInStream& in, ScriptInterpreter* interpreter);
@@ -113,7 +114,9 @@ private:
     void OnLanguageMessage(long argument);
     void EndAfterCommand();
     void DeletePages();
-    // Writes every record list to the file named by FW_RECORD_DUMP, for tests.
+    // Test hooks, only while FW_TEST_HOOKS is 1: the record written to the
+    // file named by FW_RECORD_DUMP, and remote commands through WM_COPYDATA.
+    static bool TestHooksEnabled();
     void DumpRecord();
     bool CollectElement(KvWind* element, bool validate, Packet& packet, FieldList& alternates);
 

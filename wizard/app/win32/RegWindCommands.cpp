@@ -245,11 +245,30 @@ bool RegWind::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         *result = 1;
         return true;
     }
+    if (message == WM_COPYDATA && TestHooksEnabled()) {
+        // A remote command handed over by a test: code, tag, then the text.
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (data && data->dwData == kRemoteCommandData && data->cbData >= 8) {
+            const char* bytes = static_cast<const char*>(data->lpData);
+            HandleRemoteCommand(bytes, bytes + 4, std::string(bytes + 8, data->cbData - 8));
+            *result = 1;
+            return true;
+        }
+    }
     return fw::Dialog::DialogProc(message, wParam, lParam, result);
+}
+
+bool RegWind::TestHooksEnabled()
+{
+    char value[8];
+    DWORD n = GetEnvironmentVariableA("FW_TEST_HOOKS", value, sizeof value);
+    return n == 1 && value[0] == '1';
 }
 
 void RegWind::DumpRecord()
 {
+    if (!TestHooksEnabled())
+        return;
     char path[MAX_PATH];
     DWORD n = GetEnvironmentVariableA("FW_RECORD_DUMP", path, sizeof path);
     if (n == 0 || n >= sizeof path)

@@ -73,8 +73,7 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
             w->SetSuccessPageTag(tag);
     });
     interpreter.RegisterCommand("RULE", [](ScriptInterpreter& s) {
-        s.Source().SkipBlanks();
-        std::string text = s.Source().ReadRestOfLine(99);
+        std::string text = s.Source().ReadText(99);
         if (auto* page = dynamic_cast<KvRegPage*>(s.CurrentPage()))
             page->AddRule(text);
     });
@@ -132,14 +131,12 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         }
     });
     interpreter.RegisterCommand("FTPREDIRECTLOC", [b](ScriptInterpreter& s) {
-        s.Source().SkipBlanks();
-        std::string location = s.Source().ReadRestOfLine(99);
+        std::string location = s.Source().ReadText(99);
         if (RegWind* w = Wizard(*b))
             w->SetDropLocation(location);
     });
     interpreter.RegisterCommand("IPREDIRECTLOC", [b](ScriptInterpreter& s) {
-        s.Source().SkipBlanks();
-        std::string location = s.Source().ReadRestOfLine(99);
+        std::string location = s.Source().ReadText(99);
         if (RegWind* w = Wizard(*b))
             w->SetIpLocation(location);
     });

@@ -1,0 +1,254 @@
+// The real wizard under Wine, driven through its windows.
+#include "UiDriver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The record as the wizard dumps it: list name -> "TAG:value" lines.
+using Dump = std::map<std::string, std::map<std::string, std::string>>;
+
+class WizardTest : public ::testing::Test {
+protected:
+    UiDriver ui;
+    std::string work;
+    std::string dumpPath;
+    HWND wizard = nullptr;
+
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = UiDriver::ArtifactDirectory(std::string("wizard-") + info->name());
+        dumpPath = work + "record.txt";
+        DeleteFileA(dumpPath.c_str());
+        SetEnvironmentVariableA("FW_TEST_HOOKS", "1");
+        SetEnvironmentVariableA("FW_RECORD_DUMP", dumpPath.c_str());
+    }
+
+    // Starts the wizard on a fixture script as the development script testEN.dat.
+    void StartWith(const std::string& fixture, const std::string& arguments = "")
+    {
+        std::string script = ReadFile(UiDriver::ProgramDirectory() + "fixtures\\" + fixture);
+        ASSERT_FALSE(script.empty()) << fixture;
+        std::ofstream(work + "testEN.dat", std::ios::binary) << script;
+        ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", arguments, work)) << ui.LastError();
+        wizard = ui.WaitForWindow();
+        ASSERT_NE(nullptr, wizard) << ui.LastError();
+        ASSERT_TRUE(ui.Settle());
+    }
+
+    HWND Tag(const char* tag) { return ui.FindByTag(wizard, tag); }
+    bool Shown(const char* tag) { return ui.IsVisible(Tag(tag)); }
+
+    // The page shown: the visible page window's tag.
+    std::string Page()
+    {
+        for (const char* p : {"-P00", "-P01", "-P02", "-P03", "-WEL", "-BYB"})
+            if (Shown(p))
+                return p;
+        return "none";
+    }
+
+    void Press(const char* tag)
+    {
+        HWND b = nullptr;
+        // Several pages have a button of the tag; press the one shown.
+        for (HWND w : ui.Children(wizard))
+            if (ui.TagOf(w) == tag && ui.IsVisible(w))
+                b = w;
+        ASSERT_NE(nullptr, b) << tag << "\n" << ui.DumpTree(wizard);
+        ASSERT_TRUE(ui.Click(b)) << ui.LastError();
+        ui.Settle();
+    }
+
+    HWND Visible(const char* tag)
+    {
+        for (HWND w : ui.Children(wizard))
+            if (ui.TagOf(w) == tag && ui.IsVisible(w))
+                return w;
+        return nullptr;
+    }
+
+    void Remote(const char* code, const char* tag, const std::string& text)
+    {
+        std::string bytes = std::string(code, 4) + std::string(tag, 4) + text;
+        COPYDATASTRUCT data = {0x46575243, static_cast<DWORD>(bytes.size()), &bytes[0]};
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        ui.Settle();
+    }
+
+    Dump Record()
+    {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.DumpRecord"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        Dump dump;
+        std::istringstream in(ReadFile(dumpPath));
+        std::string line, list;
+        while (std::getline(in, line)) {
+            if (line.size() > 2 && line[0] == '[') {
+                list = line.substr(1, line.size() - 2);
+            } else if (line.size() >= 5 && line[4] == ':') {
+                dump[list][line.substr(0, 4)] = line.substr(5);
+            }
+        }
+        return dump;
+    }
+
+    void Shot(const std::string& name) { ui.SaveScreenshot(work + name + ".bmp"); }
+};
+
+}  // namespace
+
+TEST_F(WizardTest, PagesValuesAndNavigation)
+{
+    StartWith("four_pages.dat");
+    EXPECT_EQ("-P00", Page());
+    EXPECT_EQ("Page zero", ui.TextOf(wizard));
+    Shot("page0");
+
+    // First visit: the record's value, except where the script's own is kept.
+    EXPECT_EQ("Ann", ui.TextOf(Tag("FNAM")));
+    EXPECT_EQ("script text", ui.TextOf(Tag("KEEP")));   // 0x200
+    EXPECT_EQ("", ui.TextOf(Tag("ONLY")));              // 0x8000 without a stored registration
+    EXPECT_EQ("Who are you?", ui.TextOf(Tag("-CAP")));
+
+    ui.SetText(Tag("LNAM"), "Lee");
+    Press("-NEX");
+    EXPECT_EQ("-P01", Page());
+    EXPECT_EQ("Page zero", ui.TextOf(wizard));   // a page titled "_" keeps the window's title
+    Shot("page1");
+    Dump d = Record();
+    EXPECT_EQ("Ann", d["fields"]["FNAM"]);
+    EXPECT_EQ("Lee", d["fields"]["LNAM"]);
+    EXPECT_EQ("script text", d["fields"]["KEEP"]);
+    EXPECT_EQ("", d["fields"]["ONLY"]);
+    EXPECT_EQ(0u, d["fields"].count("-CAP"));   // layout elements never reach the record
+    EXPECT_EQ(0u, d["fields"].count("-Lng"));
+    EXPECT_EQ("Lee", d["initial"]["LNAM"]);
+
+    // The rule: OPT1 is off, so the jump goes to page 0 ...
+    Press("-JMP");
+    EXPECT_EQ("-P00", Page());
+    EXPECT_EQ("Lee", ui.TextOf(Tag("LNAM")));   // typed values survive the round trip
+    EXPECT_EQ("Page zero", ui.TextOf(wizard));
+    // ... later visits fill every element from the record.
+    Press("-NEX");
+    Remote("SETF", "OPT1", "1");   // a server sets the option
+    Press("-JMP");
+    EXPECT_EQ("-P03", Page());
+    EXPECT_EQ("Page three", ui.TextOf(wizard));
+    Shot("page3");
+
+    Press("-QTB");
+    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+}
+
+TEST_F(WizardTest, OffsetsAndBoundaries)
+{
+    StartWith("four_pages.dat");
+    Press("-SKP");   // 2005: two pages on
+    EXPECT_EQ("-P02", Page());
+    ui.SetText(Tag("CITY"), "Oslo");
+    Press("-BK2");   // 2004: two pages back
+    EXPECT_EQ("-P00", Page());
+    Press("-SKP");
+    EXPECT_EQ("Oslo", ui.TextOf(Tag("CITY")));
+    Press("-NEX");
+    EXPECT_EQ("-P03", Page());
+    // Next on the last page, sent by a server, does nothing and is no move.
+    Remote("NSCR", "    ", "");
+    EXPECT_EQ("-P03", Page());
+    Remote("PSCR", "    ", "");
+    EXPECT_EQ("-P02", Page());
+    Press("-BAK");
+    Press("-BAK");
+    EXPECT_EQ("-P00", Page());
+    Remote("PSCR", "    ", "");   // back on the first page does nothing
+    EXPECT_EQ("-P00", Page());
+    Dump d = Record();
+    EXPECT_EQ("Oslo", d["fields"]["CITY"]);
+}
+
+TEST_F(WizardTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    StartWith("four_pages.dat");
+    ASSERT_TRUE(ui.Focus(Tag("LNAM")));
+    ui.Type("Kim");
+    ui.Key(VK_RETURN);
+    ui.Settle();
+    EXPECT_EQ("-P01", Page());
+    EXPECT_EQ("Kim", Record()["fields"]["LNAM"]);
+    ASSERT_TRUE(ui.Focus(Visible("-NEX")));
+    ui.Key(VK_ESCAPE);   // DEFAULTCANCELCMD 811: the cancel ends the wizard
+    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+}
+
+TEST_F(WizardTest, RemoteCommandsAct)
+{
+    StartWith("four_pages.dat");
+    Remote("SETF", "LNAM", "Server");
+    EXPECT_EQ("Server", ui.TextOf(Tag("LNAM")));
+    Remote("HIDF", "LNAM", "");
+    EXPECT_FALSE(Shown("LNAM"));
+    Remote("SHOF", "LNAM", "");
+    EXPECT_TRUE(Shown("LNAM"));
+    Remote("TCMD", "    ", "\n>CAPTION -NEW 20 300 300 20 Added by the server\n>EDIT NEWF +0 +30 200 20 typed\n");
+    EXPECT_EQ("Added by the server", ui.TextOf(Tag("-NEW")));
+    EXPECT_TRUE(Shown("-NEW"));
+    EXPECT_EQ("-P00", Page());
+    Remote("XXXX", "LNAM", "ignored");
+    Remote("GOTO", "LNAM", "ignored");
+    EXPECT_EQ("Server", ui.TextOf(Tag("LNAM")));
+    Remote("NSCR", "    ", "");
+    EXPECT_EQ("-P01", Page());
+    Dump d = Record();
+    EXPECT_EQ("typed", d["fields"]["NEWF"]);   // the new element belongs to the page
+    Shot("remote");
+}
+
+TEST_F(WizardTest, LanguageChangeRebuildsThePages)
+{
+    StartWith("four_pages.dat");
+    ui.SetText(Tag("LNAM"), "Lee");
+    PostMessageA(wizard, 1074, 0, 0);
+    ui.Settle();
+    ASSERT_TRUE(ui.WaitUntil([&] { return Page() == "-WEL"; })) << ui.DumpTree(wizard);
+    EXPECT_EQ(nullptr, Tag("-P00"));   // the test pages are gone
+    EXPECT_EQ("Lee", ui.TextOf(Tag("LNAM")));   // the answers carry over
+    EXPECT_EQ("BRIGHTVALE PRODUCT REGISTRATION", ui.TextOf(wizard));
+    Shot("built-in");
+}
+
+TEST_F(WizardTest, BuiltInScriptWithoutADevelopmentScript)
+{
+    DeleteFileA((work + "testEN.dat").c_str());
+    ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "/language=FR /PRNM=Deluxe", work));
+    wizard = ui.WaitForWindow();
+    ASSERT_NE(nullptr, wizard) << ui.LastError();
+    ui.Settle();
+    EXPECT_EQ("-WEL", Page());   // no French script: the English pages
+    EXPECT_EQ("Deluxe", Record()["headers"]["PRNM"]);
+    Shot("built-in-page0");
+    Press("-NEX");
+    EXPECT_EQ("-BYB", Page());
+    Press("-QTB");
+    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+}
