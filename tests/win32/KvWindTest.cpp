@@ -26,7 +26,7 @@ public:
     Host()
     {
         RegisterClass("FwTestHost");
-        Create("FwTestHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 0, 640, 480, nullptr, nullptr);
+        Create("FwTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 0, 640, 480, nullptr, nullptr);
         SetWindow(this);
         SetTag("-HST");
     }

@@ -1,0 +1,286 @@
+// The wizard controller in this process, built from script text and driven
+// through its own operations.
+#include "Constraint.h"
+#include "ConstraintList.h"
+#include "KvControl.h"
+#include "KvRegPage.h"
+#include "MethodPage.h"
+#include "ModemPage.h"
+#include "RegWind.h"
+#include "ScriptInterpreter.h"
+#include "Win32ScriptEnvironment.h"
+#include "WizardCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Rejects the text "bad" and counts its calls.
+class RejectBad : public Constraint {
+public:
+    explicit RejectBad(const std::string& name) : Constraint(name) {}
+    int calls = 0;
+    bool Check(const char* text) override
+    {
+        ++calls;
+        return std::string(text) != "bad";
+    }
+};
+
+struct Wizard {
+    Win32ScriptEnvironment env;
+    ScriptInterpreter interpreter{env, "", "EN"};
+    WizardBuild build;
+
+    explicit Wizard(const std::string& script)
+    {
+        RegisterWizardCommands(interpreter, build);
+        RegisterElementCommands(interpreter, build);
+        KvTextStream in(script);
+        interpreter.RunScript(&in);
+    }
+    ~Wizard() { build.wizard.reset(); }
+    RegWind& w() { return *build.current; }
+    std::string Page() { return w().CurrentPageObject() ? w().CurrentPageObject()->TagStr() : "none"; }
+    KvWind* Tag(const char* tag) { return w().FindByTag(tag); }
+    std::string Field(const char* tag) { return w().Record().Fields().GetValue(tag); }
+};
+
+// The window's own visible mark; the wizard itself is not shown in these tests.
+bool Shown(HWND h)
+{
+    return (GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+const char kPages[] =
+    ">WIND TEST 0 0 580 480 0x200 Test\n"
+    ">SETINITIALVALUE NAME from record\n"
+    ">SETINITIALVALUE KEEP from record\n"
+    ">PAGE -P00 0 0 580 480 1 First\n"
+    ">EDIT NAME 10 10 100 20 _\n"
+    ">DEFAULTFLAG 0x200\n"
+    ">EDIT KEEP 10 40 100 20 script\n"
+    ">DEFAULTFLAG 0x8000\n"
+    ">EDIT STOR 10 70 100 20 script\n"
+    ">DEFAULTFLAG 0\n"
+    ">PUSHBUTTON -NEX 10 100 75 23 -1 2001 8 Next\n"
+    ">PAGE -P01 0 0 580 480 2 _\n"
+    ">RULE NXTC OPT1 3 0\n"
+    ">EDIT CHEK 10 10 100 20 _\n"
+    ">PUSHBUTTON OPT1 10 40 75 23 -1 1 2 Option\n"
+    ">PAGE -P02 0 0 580 480 3 Third\n"
+    ">EDIT CITY 10 10 100 20 _\n"
+    ">PAGE -P03 0 0 580 480 4 Fourth\n"
+    ">REGSUCCESSPAGE -P02\n"
+    ">END\n";
+
+}  // namespace
+
+TEST(RegWind, ScriptBuildsPagesAndShowsTheFirst)
+{
+    Wizard z(kPages);
+    ASSERT_NE(nullptr, z.build.current);
+    EXPECT_EQ(4, z.w().PageCount());
+    EXPECT_EQ("-P00", z.Page());
+    EXPECT_TRUE(Shown(z.w().Page(0)->Handle()));
+    EXPECT_FALSE(Shown(z.w().Page(1)->Handle()));
+    char title[64];
+    GetWindowTextA(z.w().Handle(), title, sizeof title);
+    EXPECT_STREQ("First", title);
+    // First visit: 0x200 keeps the script's text, 0x8000 loads only for a stored registration.
+    EXPECT_EQ("from record", z.Tag("NAME")->Text());
+    EXPECT_EQ("script", z.Tag("KEEP")->Text());
+    EXPECT_EQ("script", z.Tag("STOR")->Text());
+    EXPECT_NE(nullptr, z.w().Page(0)->DefaultButton());
+}
+
+TEST(RegWind, NavigationCommandsAndTheirBounds)
+{
+    struct Case {
+        int from;
+        int code;
+        int to;
+    } cases[] = {
+        {0, 2000, 0}, {0, 2001, 1}, {3, 2001, 3}, {2, 2005, 3}, {3, 2004, 1},
+        {0, 2008, 3}, {3, 2027, 0}, {1, 2013, 2}, {2, 2012, 1}, {1, 4242, 1},
+    };
+    for (const Case& c : cases) {
+        Wizard z(kPages);
+        z.w().GoToPage(c.from);
+        ASSERT_EQ(c.from, z.w().CurrentPage());
+        z.w().OnEvent(&z.w(), c.code, 0);
+        EXPECT_EQ(c.to, z.w().CurrentPage()) << c.from << " " << c.code;
+    }
+}
+
+TEST(RegWind, LaterVisitsFillEveryElementAndValuesCarryOver)
+{
+    Wizard z(kPages);
+    z.Tag("NAME")->SetText("typed");
+    z.w().OnEvent(&z.w(), 2001, 0);
+    EXPECT_EQ("typed", z.Field("NAME"));
+    EXPECT_EQ("script", z.Field("KEEP"));
+    EXPECT_EQ("typed", z.w().Record().InitialValues().GetValue("NAME"));
+    z.w().Record().Fields().Set("STOR", "stored");
+    z.w().OnEvent(&z.w(), 2000, 0);
+    EXPECT_EQ("typed", z.Tag("NAME")->Text());
+    EXPECT_EQ("stored", z.Tag("STOR")->Text());   // not a first visit any more
+}
+
+TEST(RegWind, JumpByRule)
+{
+    for (int state : {0, 1}) {
+        Wizard z(kPages);
+        z.w().GoToPage(1);
+        static_cast<KvControl*>(z.Tag("OPT1"))->SetState(state);
+        z.w().OnEvent(&z.w(), 2011, 0);
+        EXPECT_EQ(state ? 3 : 0, z.w().CurrentPage()) << state;
+    }
+}
+
+TEST(RegWind, ForwardMovesAreRefusedWhileARuleFails)
+{
+    Wizard z(kPages);
+    auto rule = std::make_unique<RejectBad>("nobad");
+    RejectBad* raw = rule.get();
+    ConstraintList::Instance().Register(std::move(rule));
+    KvTextStream attach(">SETCONSTRAINT NAME nobad  \n>SETCONSTRAINT NONE nobad\n>SETCONSTRAINT CITY missing\n");
+    z.interpreter.RunScript(&attach);
+    ASSERT_EQ(raw, z.Tag("NAME")->GetConstraint());
+    EXPECT_EQ(nullptr, z.Tag("CITY")->GetConstraint());
+
+    z.Tag("NAME")->SetText("bad");
+    z.w().OnEvent(&z.w(), 2001, 0);
+    EXPECT_EQ(0, z.w().CurrentPage());
+    EXPECT_EQ(z.Tag("NAME")->Hwnd(), GetFocus());
+    EXPECT_EQ("", z.Field("NAME"));   // a refused page is not collected at all
+    EXPECT_GE(raw->calls, 1);
+
+    z.Tag("NAME")->SetText("good");
+    z.w().OnEvent(&z.w(), 2001, 0);
+    EXPECT_EQ(1, z.w().CurrentPage());
+    // Backward moves do not check.
+    z.w().GoToPage(0);
+    z.Tag("NAME")->SetText("bad");
+    z.w().OnEvent(&z.w(), 2001, 0);
+    EXPECT_EQ(0, z.w().CurrentPage());
+    z.build.wizard.reset();
+}
+
+TEST(RegWind, RemoteCommandsAndScriptText)
+{
+    Wizard z(kPages);
+    z.w().HandleRemoteCommand("SETF", "NAME", "server");
+    EXPECT_EQ("server", z.Tag("NAME")->Text());
+    z.w().HandleRemoteCommand("HIDF", "NAME", "");
+    EXPECT_FALSE(Shown(z.Tag("NAME")->Hwnd()));
+    z.w().HandleRemoteCommand("SHOF", "NAME", "");
+    EXPECT_TRUE(Shown(z.Tag("NAME")->Hwnd()));
+    z.w().HandleRemoteCommand("NSCR", "    ", "");
+    EXPECT_EQ(1, z.w().CurrentPage());
+    z.w().HandleRemoteCommand("TCMD", "    ", ">EDIT NEWF 10 200 100 20 new\n");
+    KvWind* added = z.w().Page(1)->FindByTag("NEWF");
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(1, z.w().CurrentPage());
+    z.w().HandleRemoteCommand("PSCR", "    ", "");
+    EXPECT_EQ(0, z.w().CurrentPage());
+    EXPECT_EQ("new", z.Field("NEWF"));
+    z.w().HandleRemoteCommand("SETP", "NAME", "ignored");
+    EXPECT_EQ("server", z.Tag("NAME")->Text());
+}
+
+TEST(RegWind, SuccessPageAndQuitAfterCommand)
+{
+    Wizard z(kPages);
+    z.w().ShowSuccessPage();
+    EXPECT_EQ(2, z.w().CurrentPage());   // REGSUCCESSPAGE -P02
+    Wizard plain(">WIND T 0 0 200 200 0x200 T\n>PAGE -A00 0 0 9 9 1 _\n>PAGE -A01 0 0 9 9 1 _\n>END\n");
+    plain.w().ShowSuccessPage();
+    EXPECT_EQ(1, plain.w().CurrentPage());   // without one: the last page
+}
+
+TEST(RegWind, PageLimitAndSecondWind)
+{
+    std::string script = ">WIND T 0 0 200 200 0x200 T\n";
+    for (int i = 0; i < 22; ++i)
+        script += ">PAGE -X" + std::to_string(i % 10) + std::to_string(i / 10) + " 0 0 9 9 1 _\n>EDIT E" +
+                  std::to_string(i % 10) + std::to_string(i / 10) + "X 0 0 9 9 _\n";
+    script += ">WIND SECO 0 0 10 10 0 Second\n>END\n";
+    Wizard z(script);
+    EXPECT_EQ(RegWind::kMaxPages, z.w().PageCount());
+    EXPECT_TRUE(z.w().HasTag("T\0\0\0"));
+    z.w().GoToPage(99);
+    EXPECT_EQ(19, z.w().CurrentPage());
+    // The pages past the limit are never shown but take their elements.
+    KvWind* extra = z.w().FindByTag("-X02");
+    ASSERT_NE(nullptr, extra);
+    EXPECT_FALSE(Shown(static_cast<KvRegPage*>(extra)->Handle()));
+}
+
+TEST(RegWind, MethodPageTurnsNextIntoAJump)
+{
+    Wizard z(">WIND T 0 0 200 200 0x200 T\n"
+             ">METHODPAGE -RGM 0 0 9 9 1 _\n"
+             ">PUSHBUTTON -NEX 0 0 9 9 -1 822 0 Next\n"
+             ">PAGE -INT 0 0 9 9 1 _\n>PAGE -PER 0 0 9 9 1 _\n>END\n");
+    MethodPage* m = z.w().GetMethodPage();
+    ASSERT_NE(nullptr, m);
+    for (int i = 0; i < 7; ++i)
+        m->AddWebSite("site" + std::to_string(i));
+    EXPECT_EQ(MethodPage::kMaxWebSites, m->WebSiteCount());
+    char code[8];
+    EXPECT_EQ(4, m->GetMethod(code));
+    EXPECT_STREQ(";WEB", code);
+    // No method list: the web method stays, so Next goes one page on.
+    auto* next = dynamic_cast<KvControl*>(z.Tag("-NEX"));
+    ASSERT_NE(nullptr, next);
+    next->SendEvent(822, 0);
+    EXPECT_EQ(1, z.w().CurrentPage());
+    EXPECT_EQ(";WEB", z.Field(";MTH"));
+}
+
+TEST(RegWind, ModemPageShowsOtherMethodsAndDiallingDetails)
+{
+    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
+             ">MODEMPAGE -REG 0 0 300 300 1 _\n"
+             ">SETPHONES 5551000 5552000\n"
+             ">PUSHBUTTON ;OTH 0 0 9 9 -1 1 2 others\n"
+             ">PUSHBUTTON ;FTP 0 20 9 9 -1 1 2 ;FTP\n"
+             ">PUSHBUTTON ;EMR 0 40 9 9 -1 1 2 ;EMR\n"
+             ">PUSHBUTTON ;MDR 0 60 9 9 -1 1 2 ;MDR\n"
+             ">CAPTION -CIM 0 80 9 9 Internet e-mail\n"
+             ">PUSHBUTTON LOCA 0 100 9 9 -1 1 2 here\n"
+             ">EDIT _CAL 0 120 90 20 _\n"
+             ">CAPTION -CLT 0 140 9 9 Number\n"
+             ">EDIT dlpr 0 160 90 20 _\n"
+             ">END\n");
+    auto* modem = dynamic_cast<ModemPage*>(z.w().Page(0));
+    ASSERT_NE(nullptr, modem);
+    EXPECT_EQ("5551000", modem->PhoneFirst());
+    for (const char* tag : {";OTH", ";FTP", ";EMR", ";MDR", "-CIM", "LOCA", "_CAL", "-CLT", "dlpr"})
+        ASSERT_NE(nullptr, z.Tag(tag)) << tag;
+    auto vis = [&](const char* tag) { return Shown(z.Tag(tag)->Hwnd()); };
+    modem->Update();
+    EXPECT_FALSE(vis(";EMR"));
+    EXPECT_FALSE(vis(";MDR"));
+    EXPECT_FALSE(vis("-CIM"));
+    EXPECT_TRUE(vis(";FTP"));
+    EXPECT_FALSE(vis("_CAL"));   // location entry 0: the first number, hidden
+    EXPECT_EQ("5551000", z.Tag("_CAL")->Text());
+
+    // A click stores the new state and then tells the page, as a check box does.
+    auto* others = static_cast<KvControl*>(z.Tag(";OTH"));
+    others->SetState(1);
+    others->SendEvent(kEventStateChanged, 1);
+    EXPECT_TRUE(vis(";EMR"));
+    EXPECT_TRUE(vis(";MDR"));
+    EXPECT_TRUE(vis("-CIM"));
+
+    static_cast<KvControl*>(z.Tag("LOCA"))->SetState(1);
+    modem->Update();
+    EXPECT_TRUE(vis("_CAL"));
+    EXPECT_TRUE(vis("-CLT"));
+    EXPECT_EQ("5552000", z.Tag("_CAL")->Text());
+}
