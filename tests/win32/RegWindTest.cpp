@@ -284,3 +284,46 @@ TEST(RegWind, ModemPageShowsOtherMethodsAndDiallingDetails)
     EXPECT_TRUE(vis("-CLT"));
     EXPECT_EQ("5552000", z.Tag("_CAL")->Text());
 }
+
+TEST(WizardCommands, SettingsReachTheWizard)
+{
+    Wizard z(">WIND T 0 0 200 200 0x200 T\n"
+             ">APPCLEANUP SN\n"
+             ">SETMAIL YYN\n"
+             ">REMINDID 2102 rest ignored\n"
+             ">DEFAULTCANCELCMD 811\n"
+             ">FTPREDIRECTLOC http://127.0.0.1/droplocs/brv2.txt\n"
+             ">DEFAULTFLAG 0x100\n"
+             ">PAGE -P00 0 0 9 9 1 _\n"
+             ">CAPTION -CAP 0 0 9 9 text\n"
+             ">EDIT FRST 0 0 9 9 _\n"
+             ">EDIT SCND 0 0 9 9 _\n"
+             ">DEFAULTFLAG 0\n"
+             ">PAGE -P01 0 0 9 9 1 _\n"
+             ">EDIT THRD 0 0 9 9 _\n"
+             ">END\n");
+    EXPECT_EQ(3, z.w().CleanupTriggers());
+    EXPECT_FALSE(z.w().MailAllowed());
+    EXPECT_EQ(2102, z.w().ReminderDialogId());
+    EXPECT_EQ(811, z.w().EscapeCommand());
+    EXPECT_EQ("http://127.0.0.1/droplocs/brv2.txt", z.w().DropLocation());
+    EXPECT_EQ(0x4100u, z.Tag("FRST")->GetFlags());   // the first entry field after a page line
+    EXPECT_EQ(0x100u, z.Tag("SCND")->GetFlags());
+    EXPECT_EQ(0x4000u, z.Tag("THRD")->GetFlags());
+    EXPECT_TRUE(GetWindowLongA(z.Tag("FRST")->Hwnd(), GWL_STYLE) & WS_GROUP);
+
+    KvTextStream later(">APPCLEANUP S\n>REMINDID 99999999999\n>SETMAIL Y\n");
+    z.interpreter.RunScript(&later);
+    EXPECT_EQ(1, z.w().CleanupTriggers());
+    EXPECT_FALSE(z.w().MailAllowed());
+}
+
+TEST(WizardCommands, NothingBeforeWindAndElementsNeedAContainer)
+{
+    Wizard z(">PAGE -P00 0 0 9 9 1 _\n>EDIT NAME 0 0 9 9 _\n>SETFIELD NAME x\n"
+             ">WIND T 0 0 200 200 0x200 T\n>EDIT ROOT 0 0 9 9 on the wizard\n>END\n");
+    ASSERT_NE(nullptr, z.build.current);
+    EXPECT_EQ(0, z.w().PageCount());
+    EXPECT_EQ(nullptr, z.Tag("NAME"));
+    EXPECT_EQ("on the wizard", z.Tag("ROOT")->Text());   // no page yet: the wizard holds it
+}
