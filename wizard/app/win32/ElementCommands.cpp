@@ -1,8 +1,10 @@
+#include "ChoiceCommands.h"
 #include "KvBasicDialog.h"
 #include "KvCaption.h"
 #include "KvEdit.h"
 #include "KvPushButton.h"
 #include "ScriptInterpreter.h"
+#include "TextEntryCommands.h"
 #include "WizardCommands.h"
 
 namespace {
@@ -47,4 +49,6 @@ void RegisterElementCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         b->firstEditMark = false;
         Make<KvEdit>(s, true, flags);
     });
+    RegisterTextEntryCommands(interpreter, build);
+    RegisterChoiceCommands(interpreter, build);
 }

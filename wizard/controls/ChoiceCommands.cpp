@@ -1,0 +1,6 @@
+#include "ChoiceCommands.h"
+
+#include "ScriptInterpreter.h"
+#include "WizardCommands.h"
+
+void RegisterChoiceCommands(ScriptInterpreter&, WizardBuild&) {}
