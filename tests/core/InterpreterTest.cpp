@@ -57,6 +57,13 @@ TEST(CommandLoop, ScriptsAndWhatTheyRun)
     }
 }
 
+TEST(CommandLoop, CountsWordsThatAreNoKeyword)
+{
+    Probe p;
+    p.Run(">B\n>NOPE x\n>SKIP\n>HIDDEN\n>ENDSKIP\n>CMNT a > b\n>END\n");
+    EXPECT_EQ(2, p.interpreter.IgnoredKeywords());   // NOPE and the b after the stray '>'
+}
+
 TEST(CommandLoop, AKeywordRunningIntoTheEndIsNotCarriedOut)
 {
     Probe p;

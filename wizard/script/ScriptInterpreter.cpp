@@ -58,8 +58,11 @@ void ScriptInterpreter::RunScript(KvInStream* source)
         if (!in.Good())
             break;
         auto it = commands_.find(keyword);
-        if (it == commands_.end())
+        if (it == commands_.end()) {
+            if (!skipping)
+                ++ignoredKeywords_;
             continue;
+        }
         if (skipping) {
             if (keyword == "ENDSKIP")
                 skipping = false;

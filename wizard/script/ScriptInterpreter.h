@@ -62,6 +62,13 @@ public:
     int ListCount() const { return static_cast<int>(lists_.size()); }
     void AddList(std::unique_ptr<KvStringList> list);
 
+    // What the last runs passed over: words after '>' that are no keyword,
+    // and elements that could not be made (a list or font they name is
+    // missing). A shipped script has neither.
+    int IgnoredKeywords() const { return ignoredKeywords_; }
+    int MissingElements() const { return missingElements_; }
+    void NoteMissingElement() { ++missingElements_; }
+
     // Runs the built-in script "PAGES" + code; false when the build has none.
     bool RunBuiltInScript(const std::string& code);
     // Called at every reload, after the interpreter's own state is cleared,
@@ -87,6 +94,8 @@ private:
     static constexpr int kMaxIncludeDepth = 16;
     int includeDepth_ = 0;
     bool endSeen_ = false;
+    int ignoredKeywords_ = 0;
+    int missingElements_ = 0;
     std::map<std::string, Command> commands_;
     std::function<void()> resetHook_;
 };
