@@ -10,6 +10,7 @@
 #include <string>
 
 class KvBasicDialog;
+class RegFile;
 class KvRegPage;
 class MethodPage;
 class ScriptInterpreter;
@@ -26,6 +27,7 @@ public:
     // Reads the WIND line after its keyword.
     RegWind(KvInStream& in, ScriptInterpreter* interpreter);
     ~RegWind() override;
+    FieldList* ProductRecord() const { return productRecord_; }
 
     virtual void SetControlValue(const char* tag, const char* value, int flags);
     virtual void HandleRemoteCommand(const char* code, const char* tag, const std::string& text);
@@ -126,6 +128,8 @@ private:
     MethodPage* methodPage_ = nullptr;
     RegistrationRecord record_;
     std::unique_ptr<Packet> headerPacket_;
+    std::unique_ptr<RegFile> dataFile_;
+    FieldList* productRecord_ = nullptr;   // owned by the data file
     bool productMatch_ = false;
     ScriptInterpreter* interpreter_ = nullptr;
     std::string webSite_, dropLocation_, ipLocation_, launchFlags_, firstPhone_;

@@ -1,7 +1,39 @@
 // The wizard's links to delivery, the data file, reminders and the
 // installer. Each is one operation here so that the subsystem behind it
 // plugs in without touching the command handling.
+#include "CancelRegMgr.h"
+#include "RegFile.h"
+#include "RegStatusWriter.h"
 #include "RegWind.h"
+#include "ReminderKeeper.h"
+#include "Win32DataFile.h"
+#include "Win32ProfileStore.h"
+#include "Win32WallClock.h"
+
+#include <cstring>
+
+namespace {
+constexpr long kRemindMinutes = 20160;   // two weeks
+
+std::string ProgramPath()
+{
+    char path[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
+}
+
+std::string Code(const FieldList& headers, const char* tag)
+{
+    return headers.GetValue(tag).substr(0, 4);
+}
+
+// Installs the scheduler program into the Startup folder; the installer
+// is not part of this program yet.
+bool InstallScheduler(const char*)
+{
+    return false;
+}
+}  // namespace
 
 bool RegWind::SendRegistration()
 {
@@ -11,23 +43,93 @@ bool RegWind::SendRegistration()
     return false;
 }
 
-void RegWind::MarkRegistered() {}
-
-void RegWind::RemindLater() {}
-
-void RegWind::ScheduleSelfRemoval() {}
-
-void RegWind::LoadRecord() {}
-
-void RegWind::SaveRecord() {}
+void RegWind::LoadRecord()
+{
+    dataFile_ = std::make_unique<RegFile>(
+        std::make_unique<Win32DataFile>(Win32DataFile::InWindowsDirectory(RegFile::kFileName)));
+    dataFile_->Load();
+    if (FieldList* shared = dataFile_->GetSharedFields())
+        record_.InitialValues().Merge(*shared);
+}
 
 void RegWind::FindProductRecord()
 {
     productMatch_ = false;
+    if (!dataFile_)
+        return;
+    productRecord_ = dataFile_->FindProduct(Code(record_.Headers(), "MFGR"), Code(record_.Headers(), "PROD"));
+    productMatch_ = dataFile_->IsLastProduct();
 }
 
-bool RegWind::ConfirmCancel(bool /*hideRemind*/)
+void RegWind::SaveRecord()
 {
-    // Until the cancel dialog asks, a cancel ends the wizard.
-    return true;
+    if (!dataFile_)
+        return;
+    dataFile_->MergeSharedFields(record_.InitialValues());
+    dataFile_->StoreProductFields(record_.Headers());
+    dataFile_->Save();
+}
+
+void RegWind::MarkRegistered()
+{
+    const Field* item = record_.Headers().Find("itcd");
+    if (!item || item->Length() == 0 || !productRecord_)
+        return;
+    const char c = item->Chars()[0];
+    Field* registered = productRecord_->Find("rgit");
+    if (!registered) {
+        productRecord_->SetField(Field("rgit", item->Chars(), item->Length()));
+        return;
+    }
+    if (registered->Find(&c, 1, 1) == 0)
+        registered->AppendChar(c);
+}
+
+void RegWind::RemindLater()
+{
+    Win32ProfileStore store;
+    Win32WallClock clock;
+    char letters[3];
+    language_.GetLettersTerminated(letters);
+    const std::string product = Code(record_.Headers(), "PROD");
+    {
+        ReminderKeeper keeper(store, clock);
+        keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), ProgramPath(), kRemindMinutes, letters, "");
+    }
+    InstallScheduler("Formwell SchedulerV2.exe");
+    RegStatusWriter(store, clock, product).WriteStatus('L');
+}
+
+void RegWind::ScheduleSelfRemoval() {}
+
+bool RegWind::ConfirmCancel(bool hideRemind)
+{
+    long minutes = kRemindMinutes;
+    {
+        Win32ProfileStore store;
+        Win32WallClock clock;
+        ReminderKeeper keeper(store, clock);
+        long values[3];
+        if (keeper.GetTestVals().size() >= 3 && ReminderKeeper::ReadTestVals(keeper.GetTestVals(), values, 3) == 3 &&
+            values[2] >= 1 && values[2] <= 999)
+            minutes = values[2];
+    }
+    const int templateId = reminderDialogId_ != 0 ? reminderDialogId_ : language_.Shift(2100);
+    CancelRegMgr dialog(templateId, Code(record_.Headers(), "PROD"), record_.Headers().GetValue("PRNM"), minutes,
+                        Handle());
+    if (lastStatus_)
+        dialog.SetNeverCode(lastStatus_);
+    dialog.SetHideCancel(hideRemind);
+    char letters[3];
+    language_.GetLettersTerminated(letters);
+    dialog.SetLanguage(letters);
+    dialog.SetReminderText("");
+    const INT_PTR result = dialog.Run();
+    if (dialog.OutcomeCode() == CancelRegMgr::kNever && (cleanupTriggers_ & 2))
+        ScheduleSelfRemoval();
+    // A template missing from the build gives -1: keep the wizard rather
+    // than end it unasked.
+    if (result == -1)
+        return false;
+    return result != IDOK;
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include "BetterDialog.h"
+
+#include <string>
+
+class ProfileStore;
+class WallClock;
+
+// Asks whether to leave the registration: no, never, or remind me later.
+class CancelRegMgr : public BetterDialog {
+public:
+    enum Outcome { kNone = 0, kCancelled = 1, kRemind = 2, kNever = 4 };
+
+    CancelRegMgr(int templateId, const std::string& productName, const std::string& modelName, long minutes,
+                 HWND parent = nullptr);
+    ~CancelRegMgr() override;
+
+    void SetNeverCode(char letter) { neverCode_ = letter; }
+    // "EN" is kept as empty, the default language.
+    void SetLanguage(const std::string& code) { language_ = code == "EN" ? std::string() : code.substr(0, 2); }
+    void SetReminderText(const std::string& text) { reminderText_ = text.substr(0, 255); }
+    void SetHideCancel(bool on) { hideCancel_ = on; }
+    int OutcomeCode() const { return outcome_; }
+
+    // Where the reminder and the status go; the user's profile by default.
+    void SetStores(ProfileStore* store, WallClock* clock)
+    {
+        store_ = store;
+        clock_ = clock;
+    }
+    // Installs the scheduler program into the Startup folder under the name;
+    // a no-op until the installer is set.
+    using SchedulerInstaller = bool (*)(const char* fileName);
+    static void SetSchedulerInstaller(SchedulerInstaller installer);
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(int id, int code, HWND control) override;
+
+private:
+    void Never();
+    void RemindLater();
+
+    std::string productName_;
+    std::string modelName_;
+    long minutes_;
+    char neverCode_ = 0;
+    bool hideCancel_ = false;
+    std::string language_;
+    std::string reminderText_;
+    int outcome_ = kNone;
+    ProfileStore* store_ = nullptr;
+    WallClock* clock_ = nullptr;
+};
