@@ -65,6 +65,10 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
             if (cleanupTriggers_ & 1)
                 ScheduleSelfRemoval();
         }
+        // Every attempt is remembered, so nothing typed is lost if the
+        // program ends unexpectedly afterwards.
+        if (!(flags_ & 0x200))
+            SaveRecord();
         break;
     case 811:
     case 812:
