@@ -1,5 +1,8 @@
 // The real wizard under Wine, driven through its windows.
+#include "ReminderKeeper.h"
 #include "UiDriver.h"
+#include "Win32ProfileStore.h"
+#include "Win32WallClock.h"
 
 #include <windows.h>
 
@@ -28,6 +31,7 @@ protected:
     UiDriver ui;
     std::string work;
     std::string dumpPath;
+    std::string dataFile;
     HWND wizard = nullptr;
 
     void SetUp() override
@@ -36,6 +40,11 @@ protected:
         work = UiDriver::ArtifactDirectory(std::string("wizard-") + info->name());
         dumpPath = work + "record.txt";
         DeleteFileA(dumpPath.c_str());
+        // Each test starts without remembered answers.
+        char windows[MAX_PATH];
+        GetWindowsDirectoryA(windows, sizeof windows);
+        dataFile = std::string(windows) + "\\Formwell.dat";
+        DeleteFileA(dataFile.c_str());
         SetEnvironmentVariableA("FW_TEST_HOOKS", "1");
         SetEnvironmentVariableA("FW_RECORD_DUMP", dumpPath.c_str());
     }
@@ -197,8 +206,35 @@ TEST_F(WizardTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     EXPECT_EQ("-P01", Page());
     EXPECT_EQ("Kim", Record()["fields"]["LNAM"]);
     ASSERT_TRUE(ui.Focus(Visible("-NEX")));
-    ui.Key(VK_ESCAPE);   // DEFAULTCANCELCMD 811: the cancel ends the wizard
+    ui.Key(VK_ESCAPE);   // DEFAULTCANCELCMD 811: the cancel dialog asks
+    HWND ask = nullptr;
+    ASSERT_TRUE(ui.WaitUntil([&] {
+        for (HWND w : ui.TopWindows())
+            if (w != wizard && ui.FindById(w, 3))
+                ask = w;
+        return ask != nullptr;
+    }));
+    Shot("cancel");
+    ASSERT_TRUE(ui.Click(ui.FindById(ask, 3)));   // skip registration
     EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+}
+
+TEST_F(WizardTest, AnswersAreRememberedForTheNextStart)
+{
+    StartWith("four_pages.dat");
+    ui.SetText(Tag("LNAM"), "Remembered");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-QTB");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dataFile.c_str()));
+
+    StartWith("four_pages.dat");
+    EXPECT_EQ("Remembered", ui.TextOf(Tag("LNAM")));
+    // The data file now names this product, so 0x8000 fields load too.
+    EXPECT_EQ("from the record", ui.TextOf(Tag("ONLY")));
+    EXPECT_EQ("script text", ui.TextOf(Tag("KEEP")));
 }
 
 TEST_F(WizardTest, RemoteCommandsAct)
@@ -251,4 +287,34 @@ TEST_F(WizardTest, BuiltInScriptWithoutADevelopmentScript)
     EXPECT_EQ("-BYB", Page());
     Press("-QTB");
     EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+}
+
+TEST_F(WizardTest, RemindLaterStoresAReminderAndEnds)
+{
+    Win32ProfileStore store;
+    Win32WallClock clock;
+    store.WriteBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, "");
+    StartWith("four_pages.dat");
+    const std::int32_t before = clock.Now();
+    Press("-RML");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+
+    std::string status;
+    ASSERT_TRUE(store.ReadString("RegStatus", "TST1", &status));
+    ASSERT_EQ(12u, status.size()) << status;
+    EXPECT_EQ("L ", status.substr(0, 2));
+
+    std::string block;
+    ASSERT_TRUE(store.ReadBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, &block));
+    ASSERT_EQ(ReminderRecord::kSize, block.size());
+    ReminderRecord r(0);
+    r.CopyFrom(reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
+    EXPECT_EQ("RMD2", r.Magic());
+    EXPECT_EQ("TST1", r.ProductCode());
+    EXPECT_EQ("Test Product", r.ProductName());
+    EXPECT_NE(std::string::npos, r.ProgramPath().find("BRV2.exe")) << r.ProgramPath();
+    EXPECT_EQ("EN", r.Language());
+    EXPECT_GE(r.DueTime(), before + 20160 * 60);
+    EXPECT_LE(r.DueTime(), clock.Now() + 20160 * 60);
+    store.WriteBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, "");
 }
