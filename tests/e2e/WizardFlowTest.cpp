@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -49,11 +50,15 @@ protected:
         SetEnvironmentVariableA("FW_RECORD_DUMP", dumpPath.c_str());
     }
 
-    // Starts the wizard on a fixture script as the development script testEN.dat.
-    void StartWith(const std::string& fixture, const std::string& arguments = "")
+    // Starts the wizard on a fixture script as the development script
+    // testEN.dat; edit may change the script's text first.
+    void StartWith(const std::string& fixture, const std::string& arguments = "",
+                   const std::function<void(std::string&)>& edit = nullptr)
     {
         std::string script = ReadFile(UiDriver::ProgramDirectory() + "fixtures\\" + fixture);
         ASSERT_FALSE(script.empty()) << fixture;
+        if (edit)
+            edit(script);
         std::ofstream(work + "testEN.dat", std::ios::binary) << script;
         ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", arguments, work)) << ui.LastError();
         wizard = ui.WaitForWindow();
@@ -317,4 +322,133 @@ TEST_F(WizardTest, RemindLaterStoresAReminderAndEnds)
     EXPECT_GE(r.DueTime(), before + 20160 * 60);
     EXPECT_LE(r.DueTime(), clock.Now() + 20160 * 60);
     store.WriteBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, "");
+}
+
+namespace {
+// The cancel dialog the wizard opened, or null.
+HWND CancelDialog(UiDriver& ui, HWND wizard)
+{
+    HWND ask = nullptr;
+    ui.WaitUntil([&] {
+        for (HWND w : ui.TopWindows())
+            if (w != wizard && ui.FindById(w, 3))
+                ask = w;
+        return ask != nullptr;
+    });
+    return ask;
+}
+
+std::string StatusOf(const char* product)
+{
+    Win32ProfileStore store;
+    std::string status;
+    store.ReadString("RegStatus", product, &status);
+    return status;
+}
+
+void ClearStatus(const char* product)
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_ALL_ACCESS, &key) ==
+        ERROR_SUCCESS) {
+        RegDeleteValueA(key, product);
+        RegCloseKey(key);
+    }
+}
+}  // namespace
+
+TEST_F(WizardTest, CancelDialogOutcomes)
+{
+    ClearStatus("TST1");
+    StartWith("four_pages.dat");
+    // "No": the wizard stays where it was.
+    Press("-CAN");
+    HWND ask = CancelDialog(ui, wizard);
+    ASSERT_NE(nullptr, ask);
+    EXPECT_EQ("Are you sure you want to skip registration?", ui.TextOf(ui.FindByText(ask, "Are you sure you want to skip registration?")));
+    ASSERT_TRUE(ui.Click(ui.FindById(ask, 1)));
+    ASSERT_TRUE(ui.WaitForWindowGone(ask));
+    EXPECT_TRUE(ui.IsRunning());
+    EXPECT_EQ("-P00", Page());
+    EXPECT_EQ("", StatusOf("TST1"));
+
+    // Escape on the dialog answers like "No" (its result is 1, the same as
+    // OK): the wizard stays and nothing is recorded.
+    Press("-CAN");
+    ask = CancelDialog(ui, wizard);
+    ASSERT_NE(nullptr, ask);
+    ui.SendCommand(ask, IDCANCEL);
+    ASSERT_TRUE(ui.WaitForWindowGone(ask));
+    EXPECT_TRUE(ui.IsRunning());
+    EXPECT_EQ("", StatusOf("TST1"));
+
+    // "Yes": the wizard ends and the product is marked never to register.
+    Press("-CAN");
+    ask = CancelDialog(ui, wizard);
+    ASSERT_NE(nullptr, ask);
+    ASSERT_TRUE(ui.Click(ui.FindById(ask, 3)));
+    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+    std::string status = StatusOf("TST1");
+    ASSERT_EQ(12u, status.size()) << status;
+    EXPECT_EQ("N ", status.substr(0, 2));
+    ClearStatus("TST1");
+}
+
+TEST_F(WizardTest, AnswersSurviveACancelAndARestart)
+{
+    StartWith("four_pages.dat");
+    Press("-SKP");
+    ui.SetText(Tag("CITY"), "Bergen");
+    ui.Key(Tag("CITY"), VK_ESCAPE);
+    HWND ask = CancelDialog(ui, wizard);
+    ASSERT_NE(nullptr, ask);
+    ui.Click(ui.FindById(ask, 3));
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+
+    StartWith("four_pages.dat");
+    Press("-SKP");
+    EXPECT_EQ("Bergen", ui.TextOf(Tag("CITY")));
+    ClearStatus("TST1");
+}
+
+TEST_F(WizardTest, WithoutTheDataFileNothingIsRememberedOrWritten)
+{
+    auto noDataFile = [](std::string& s) {
+        s.replace(s.find("580 480 0 TEST"), 14, "580 480 0x200 TEST");
+    };
+    StartWith("four_pages.dat", "", noDataFile);
+    ui.SetText(Tag("LNAM"), "Forgotten");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-QTB");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dataFile.c_str()));
+    StartWith("four_pages.dat", "", noDataFile);
+    EXPECT_EQ("", ui.TextOf(Tag("LNAM")));
+}
+
+TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
+{
+    StartWith("four_pages.dat");
+    ui.SetText(Tag("LNAM"), "Kept");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-QTB");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    const std::string before = ReadFile(dataFile);
+    ASSERT_FALSE(before.empty());
+    SetFileAttributesA(dataFile.c_str(), FILE_ATTRIBUTE_READONLY);
+
+    StartWith("four_pages.dat");
+    EXPECT_EQ("Kept", ui.TextOf(Tag("LNAM")));
+    ui.SetText(Tag("LNAM"), "Changed");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-NEX");
+    Press("-QTB");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    EXPECT_EQ(before, ReadFile(dataFile));
+    SetFileAttributesA(dataFile.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

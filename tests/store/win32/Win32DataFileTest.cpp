@@ -201,7 +201,7 @@ TEST(Win32DataFile, AProgramKilledWhileSavingLeavesTheOldOrTheNewFile)
     }
     ASSERT_TRUE(WriteFileBytes(path, contents[1]));
 
-    for (int kill = 0; kill < 8; ++kill) {
+    for (int kill = 0; kill < 200; ++kill) {
         char eventName[64];
         std::snprintf(eventName, sizeof eventName, "FwStoreSaveLoop-%lx-%d",
                       static_cast<unsigned long>(GetCurrentProcessId()), kill);
@@ -210,7 +210,7 @@ TEST(Win32DataFile, AProgramKilledWhileSavingLeavesTheOldOrTheNewFile)
         HANDLE child = StartChild(std::string("save-loop|") + path + "|" + eventName);
         ASSERT_NE(nullptr, child);
         EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(started, 20000));
-        Sleep(static_cast<DWORD>(kill * 7 % 23));
+        Sleep(static_cast<DWORD>(kill * 37 % 29));
         TerminateProcess(child, 9);
         WaitForSingleObject(child, 20000);
         CloseHandle(child);
