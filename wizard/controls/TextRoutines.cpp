@@ -1,7 +1,6 @@
 #include "TextRoutines.h"
 
-namespace {
-int Hex(char c)
+int HexDigitValue(int c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -11,7 +10,6 @@ int Hex(char c)
         return c - 'A' + 10;
     return -1;
 }
-}  // namespace
 
 void TrimRight(std::string& text)
 {
@@ -25,7 +23,7 @@ int UnescapeText(std::string& text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 3 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-            int hi = Hex(text[i + 2]), lo = Hex(text[i + 3]);
+            int hi = HexDigitValue(text[i + 2]), lo = HexDigitValue(text[i + 3]);
             if (hi >= 0 && lo >= 0) {
                 out.push_back(static_cast<char>(hi * 16 + lo));
                 i += 3;

@@ -1,21 +1,13 @@
 #include "KvInStream.h"
 
+#include "TextRoutines.h"
+
 #include <cstring>
 #include <limits>
 
 namespace {
 KRect gPreviousRect;   // one for the whole process, never reset
 
-int HexValue(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 bool IsScriptWhite(int c)
@@ -170,7 +162,7 @@ std::int64_t KvInStream::ReadNumberRaw()
     std::size_t digits = 0;
     auto take = [&](int base) {
         while (pos_ < size_) {
-            int d = HexValue(static_cast<unsigned char>(data_[pos_]));
+            int d = HexDigitValue(static_cast<unsigned char>(data_[pos_]));
             if (d < 0 || d >= base)
                 break;
             value = value * base + d;
@@ -184,7 +176,7 @@ std::int64_t KvInStream::ReadNumberRaw()
         ++pos_;
         ++digits;
         if (pos_ + 1 < size_ && (data_[pos_] == 'x' || data_[pos_] == 'X') &&
-            HexValue(static_cast<unsigned char>(data_[pos_ + 1])) >= 0) {
+            HexDigitValue(static_cast<unsigned char>(data_[pos_ + 1])) >= 0) {
             ++pos_;
             take(16);
         } else {
