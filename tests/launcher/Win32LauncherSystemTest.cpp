@@ -1,5 +1,6 @@
 // The launcher's Win32 system access against Wine's real profile functions,
 // registry and files.
+#include "DiscFiles.h"
 #include "Win32LauncherSystem.h"
 
 #include <windows.h>
@@ -18,12 +19,7 @@ struct Win32LauncherSystemTest : ::testing::Test {
 
     void SetUp() override
     {
-        for (std::string path = FW_LAUNCHER_WORK;;) {
-            CreateDirectoryA(path.c_str(), nullptr);
-            if (path == folder)
-                break;
-            path = folder;
-        }
+        MakeFolders(folder);
         DeleteFileA(ini.c_str());
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kKey);
     }
