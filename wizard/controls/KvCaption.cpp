@@ -14,6 +14,20 @@ KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvWind(parent)
     SetWindow(this);
 }
 
+void KvCaption::SetText(const char* text)
+{
+    KvWind::SetText(text);
+    HWND h = Handle();
+    HWND parentWindow = h ? GetParent(h) : nullptr;
+    if (!parentWindow)
+        return;
+    // Drawn without a background of its own: the parent repaints what lies under it.
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, parentWindow, reinterpret_cast<POINT*>(&r), 2);
+    InvalidateRect(parentWindow, &r, TRUE);
+}
+
 void KvCaption::SetAlignment(char horizontal, char)
 {
     HWND h = Handle();

@@ -6,6 +6,8 @@
 class KvCaption : public fw::Window, public KvWind {
 public:
     KvCaption(KvInStream& in, KvWind* parent);
+    // The text lies on the page's background, so the old text goes with it.
+    void SetText(const char* text) override;
     void SetAlignment(char horizontal, char vertical) override;
     HBRUSH OnReflectedCtlColor(HDC dc, UINT message) override;
 };

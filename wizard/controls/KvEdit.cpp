@@ -1,23 +1,36 @@
 #include "KvEdit.h"
 
+#include "Constraint.h"
+
 KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
 {
     ReadTag(in);
     KRect r = in.ReadRect();
+    const bool multiLine = r.Height() > kSingleLineMaxHeight;
     std::string text = in.ReadText(98);
     if (text == "_")
         text.clear();
-    flags_ = flags;
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+    SetFlags(flags);
+
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (multiLine ? ES_MULTILINE : ES_AUTOHSCROLL);
     if (flags & kFlagTabGroup)
         style |= WS_GROUP;
-    // Tall fields take several lines.
-    if (r.Height() > 30)
-        style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | ES_WANTRETURN;
     DWORD exStyle = (flags & kFlagFlat) ? 0 : WS_EX_CLIENTEDGE;
-    CreateControl("EDIT", text.c_str(), style, exStyle, r.left, r.top, r.Width(), r.Height(),
-                  parent ? parent->Hwnd() : nullptr, 1);
+    CreateControl("EDIT", "", style, exStyle, r.left, r.top, r.Width(), r.Height(),
+                  parent ? parent->Hwnd() : nullptr, kControlId);
+    // The system font until the script's font is applied.
+    if (HWND h = Handle())
+        SendMessageA(h, WM_SETFONT, 0, FALSE);
     SetWindow(this);
+    SetText(text.c_str());
+}
+
+void KvEdit::SetConstraint(Constraint* constraint)
+{
+    KvWind::SetConstraint(constraint);
+    if (constraint && constraint->MaxLength() > 0)
+        if (HWND h = Handle())
+            SendMessageA(h, EM_LIMITTEXT, static_cast<WPARAM>(constraint->MaxLength()), 0);
 }
 
 LRESULT KvEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

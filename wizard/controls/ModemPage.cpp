@@ -1,6 +1,7 @@
 #include "ModemPage.h"
 
 #include "KvControl.h"
+#include "KvDateField.h"
 
 namespace {
 long StateOf(KvWind* w)
@@ -62,7 +63,9 @@ void ModemPage::Update()
             prefix->Enable(modem);
         if (call)
             call->Enable(modem);
-        if (dialer)
+        if (auto* date = dynamic_cast<KvDateField*>(dialer))
+            date->EnableAll(modem);   // its three popups grey with it
+        else if (dialer)
             dialer->Enable(modem);
     }
     KvWind* others = FindByTag(";OTH");

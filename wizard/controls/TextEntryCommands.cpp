@@ -1,6 +1,79 @@
 #include "TextEntryCommands.h"
 
+#include "Constraint.h"
+#include "ConstraintList.h"
+#include "ConstraintNotifier.h"
+#include "KvDateField.h"
+#include "KvFontMgr.h"
+#include "KvMaskEdit.h"
+#include "MaskConstraint.h"
+#include "MessageBoxNotifier.h"
 #include "ScriptInterpreter.h"
 #include "WizardCommands.h"
 
-void RegisterTextEntryCommands(ScriptInterpreter&, WizardBuild&) {}
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kNameChars = 51;
+
+// An entry field in the current container with the script font; the first
+// one after a page line starts a tab group.
+template <class Field>
+void MakeEntryField(ScriptInterpreter& s, WizardBuild& build)
+{
+    KvWind* container = s.Container();
+    if (!container)
+        return;
+    unsigned flags = DefaultEditFlags() | (build.firstEditMark ? unsigned(kFlagTabGroup) : 0u);
+    build.firstEditMark = false;
+    auto* field = new Field(s.Source(), container, flags);
+    field->SetFont(s.CurrentFont());
+}
+
+}  // namespace
+
+void RegisterTextEntryCommands(ScriptInterpreter& interpreter, WizardBuild& build)
+{
+    // Rules tell the user in message boxes unless something else listens.
+    if (!ConstraintNotifier::Current())
+        ConstraintNotifier::Install(&MessageBoxNotifier::Instance());
+
+    WizardBuild* b = &build;
+    interpreter.RegisterCommand("EDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvEdit>(s, *b); });
+    interpreter.RegisterCommand("MASKEDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvMaskEdit>(s, *b); });
+    interpreter.RegisterCommand("DATEFIELD", [](ScriptInterpreter& s) {
+        const KvStringList* month = s.FindList(s.Source().ReadWord(kNameChars));
+        const KvStringList* year = s.FindList(s.Source().ReadWord(kNameChars));
+        KvWind* container = s.Container();
+        if (!container)
+            return;
+        auto* field = new KvDateField(s.Source(), container);
+        if (month && year)
+            field->SetLists(month, year);
+        field->SetFont(s.CurrentFont());
+    });
+
+    interpreter.RegisterCommand("FONT", [](ScriptInterpreter& s) {
+        s.SetCurrentFont(KvFontMgr::Instance().Define(s.Source()));
+    });
+    interpreter.RegisterCommand("USEFONT", [](ScriptInterpreter& s) {
+        s.SetCurrentFont(KvFontMgr::Instance().Find(s.Source().ReadWord(kNameChars)));
+    });
+    interpreter.RegisterCommand("SETFONTCOLOR", [](ScriptInterpreter& s) {
+        short red = s.Source().ReadNumber16();
+        short green = s.Source().ReadNumber16();
+        short blue = s.Source().ReadNumber16();
+        KvFontMgr::Instance().SetFontColor(red, green, blue);
+    });
+    interpreter.RegisterCommand("SETFONTWEIGHT", [](ScriptInterpreter& s) {
+        KvFontMgr::Instance().SetFontWeight(s.Source().ReadNumber(true));
+    });
+
+    interpreter.RegisterCommand("CONSTRAINT", [](ScriptInterpreter& s) {
+        ConstraintList::Instance().Register(std::make_unique<Constraint>(s.Source()));
+    });
+    interpreter.RegisterCommand("MASK", [](ScriptInterpreter& s) {
+        ConstraintList::Instance().Register(std::make_unique<MaskConstraint>(s.Source()));
+    });
+}

@@ -3,13 +3,18 @@
 
 #include <string>
 
-// A script font: a screen font with an alignment and a text colour.
+// A script font: a screen font with an alignment and a text colour. The
+// elements that get it take its handle, its two alignment letters and its
+// colour (SetFont).
 class KvFont {
 public:
-    KvFont(std::string name, HFONT handle, char horizontal, char vertical, int red, int green, int blue)
-        : name_(std::move(name)), handle_(handle), horizontal_(horizontal), vertical_(vertical), red_(red),
-          green_(green), blue_(blue)
+    // Takes ownership of handle. alignment: the first two letters of the
+    // alignment word, the second 0 for a one-letter word.
+    KvFont(std::string name, HFONT handle, char horizontal, char vertical, short red, short green, short blue)
+        : name_(std::move(name)), handle_(handle), red_(red), green_(green), blue_(blue)
     {
+        alignment_[0] = horizontal;
+        alignment_[1] = vertical;
     }
     ~KvFont()
     {
@@ -21,15 +26,16 @@ public:
 
     const std::string& Name() const { return name_; }
     HFONT Handle() const { return handle_; }
-    char Horizontal() const { return horizontal_; }
-    char Vertical() const { return vertical_; }
-    int Red() const { return red_; }
-    int Green() const { return green_; }
-    int Blue() const { return blue_; }
+    char Horizontal() const { return alignment_[0]; }
+    char Vertical() const { return alignment_[1]; }
+    short Red() const { return red_; }
+    short Green() const { return green_; }
+    short Blue() const { return blue_; }
 
 private:
     std::string name_;
     HFONT handle_;
-    char horizontal_, vertical_;
-    int red_, green_, blue_;
+    char alignment_[2];
+    short red_, green_;
+    short blue_;
 };

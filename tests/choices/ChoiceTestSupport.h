@@ -1,0 +1,137 @@
+#pragma once
+// What the element tests share: a hidden top-level window that is the root
+// element and hears every event, real input sent to elements, and watchers
+// that answer the message boxes and menus a test opens.
+#include "KvWind.h"
+#include "Window.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ConstraintNotifier.h"
+#include "ScriptInterpreter.h"
+#include "Win32ScriptEnvironment.h"
+#include "WizardCommands.h"
+
+// The root element: a hidden top-level window that records what reaches it.
+class Host : public fw::Window, public KvWind {
+public:
+    struct Event {
+        KvWind* source;
+        int code;
+        long argument;
+    };
+    std::vector<Event> events;
+
+    Host();
+    long OnEvent(KvWind* source, int code, long argument) override;
+    int Count(int code) const;
+};
+
+// Hears the events of the element it listens to.
+class Listener : public KvWind {
+public:
+    std::vector<int> codes;
+    long OnEvent(KvWind*, int code, long) override
+    {
+        codes.push_back(code);
+        return 0;
+    }
+};
+
+// An element made from its line, as its script command would make it.
+template <class Element, class... Args>
+Element* Make(const std::string& line, KvWind* parent, Args... args)
+{
+    KvTextStream in(line + "\n");
+    return new Element(in, parent, args...);
+}
+
+// Runs script text through the element commands into the container.
+void RunLines(ScriptInterpreter& interpreter, const std::string& script);
+
+// Keeps what the rules and lists would have told the user.
+class RecordingNotifier : public ConstraintNotifier {
+public:
+    struct Note {
+        std::string text;
+        std::string caption;
+    };
+    std::vector<Note> notes;
+    void Notify(const std::string& text, const std::string& caption) override { notes.push_back({text, caption}); }
+};
+
+// The element commands with a host window as their container, and the
+// program-wide settings a script leaves behind put back afterwards.
+struct ScriptedHost {
+    Win32ScriptEnvironment env;
+    ScriptInterpreter interpreter{env, "", "EN"};
+    WizardBuild build;
+    Host host;
+    RecordingNotifier notices;
+    ConstraintNotifier* previousNotifier;
+
+    ScriptedHost();
+    ~ScriptedHost();
+    void Run(const std::string& script) { RunLines(interpreter, script); }
+    template <class Element>
+    Element* Find(const char* tag)
+    {
+        return dynamic_cast<Element*>(host.FindByTag(tag));
+    }
+};
+
+// A press and release of the left button at a point of the window.
+void Click(HWND window, int x = 2, int y = 2);
+// The space bar pressed and released on the window.
+void PressSpace(HWND window);
+bool Checked(HWND button);
+bool Pushed(HWND button);
+bool HasStyle(HWND window, LONG style);
+RECT RectInParent(HWND window);
+
+// Answers every message box of this thread's process while it lives, and
+// keeps what each one said.
+class MessageBoxWatcher {
+public:
+    struct Box {
+        std::string title;
+        std::string text;
+        bool topmost;
+        bool owned;
+    };
+    MessageBoxWatcher();
+    ~MessageBoxWatcher();
+    std::vector<Box> Boxes();
+
+private:
+    void Watch();
+    DWORD thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<Box> boxes_;
+    std::thread watcher_;
+};
+
+// Keys for a menu that is about to open: they wait in the queue and the
+// menu's own loop takes them. Should the menu still be open much later, it
+// is cancelled, so that a test never waits for ever.
+class MenuKeys {
+public:
+    MenuKeys(HWND owner, const std::vector<WPARAM>& keys);
+    ~MenuKeys();
+
+private:
+    HANDLE done_;
+    std::thread guard_;
+};
+
+// The screen under a window, as a 24-bit BMP file in the artifacts folder;
+// gives the file's path, or empty on failure.
+std::string SaveWindowPicture(HWND window, const std::string& name);
+// The colour of a pixel of a window's client area as drawn on the screen.
+COLORREF ScreenPixel(HWND window, int x, int y);

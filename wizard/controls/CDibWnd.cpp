@@ -1,0 +1,79 @@
+#include "CDibWnd.h"
+
+int CDibWnd::RealizePalette(bool background)
+{
+    HWND h = Handle();
+    if (!h)
+        return 0;
+    int count = picture_.RealizePalette(h, background);
+    if (count != 0 || background)
+        InvalidateRect(h, nullptr, TRUE);
+    return count;
+}
+
+void CDibWnd::SetBackground(bool background)
+{
+    picture_.SetBackground(background);
+}
+
+void CDibWnd::OnDraw(HDC dc)
+{
+    RECT client;
+    GetClientRect(Handle(), &client);
+    picture_.Draw(dc, client.right - client.left, client.bottom - client.top);
+}
+
+void CDibWnd::SizeParentFrame()
+{
+    HWND h = Handle();
+    if (!h)
+        return;
+    // The window this one sits in at the top (walked by hand: the 95 family has no GetAncestor).
+    HWND frame = h;
+    while ((GetWindowLongA(frame, GWL_STYLE) & WS_CHILD) && GetParent(frame))
+        frame = GetParent(frame);
+    if (frame == h)
+        return;
+    SIZE size = picture_.GetSize();
+    RECT r = {0, 0, size.cx, size.cy};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongA(frame, GWL_STYLE)), GetMenu(frame) != nullptr,
+                       static_cast<DWORD>(GetWindowLongA(frame, GWL_EXSTYLE)));
+    SetWindowPos(frame, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CDibWnd::OnPaletteQuery(int flag)
+{
+    return flag ? RealizePalette(false) : 0;
+}
+
+LRESULT CDibWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND h = Handle();
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        if (dc)
+            OnDraw(dc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_PALETTECHANGED: {
+        HWND changer = reinterpret_cast<HWND>(wParam);
+        if (changer != h && !IsChild(h, changer))
+            RealizePalette(true);
+        return 0;
+    }
+    case WM_QUERYNEWPALETTE:
+        return RealizePalette(false);
+    case WM_ACTIVATE: {
+        LRESULT r = fw::Window::WindowProc(message, wParam, lParam);
+        if (LOWORD(wParam) == WA_ACTIVE)
+            RealizePalette(false);
+        return r;
+    }
+    default:
+        return fw::Window::WindowProc(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "CDIB.h"
+#include "Window.h"
+
+// A child window that paints one bitmap and keeps its palette realized as
+// the system palette changes.
+class CDibWnd : public fw::Window {
+public:
+    CDibWnd() = default;
+
+    CDIB& Picture() { return picture_; }
+
+    virtual int RealizePalette(bool background);
+    virtual void SetBackground(bool background);
+    virtual void OnDraw(HDC dc);
+    // Sizes the frame around this window so that its client area is the
+    // bitmap's size; nothing for a window that is its own top.
+    virtual void SizeParentFrame();
+    virtual int OnPaletteQuery(int flag);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CDIB picture_;
+};

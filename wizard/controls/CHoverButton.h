@@ -1,0 +1,17 @@
+#pragma once
+#include "KvBitmapButton.h"
+#include "KvControl.h"
+
+// A picture button that shows its pressed picture while the mouse is over
+// it and raises its command when released over it (HOVERBUTTON).
+class CHoverButton : public KvBitmapButton, public KvControl {
+public:
+    CHoverButton(KvInStream& in, KvWind* parent);
+
+    bool Hovering() const { return hovering_ != 0; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    long hovering_ = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "KvBitmapButton.h"
+#include "KvControl.h"
+
+// A picture button that stays pressed while on (TOGGLEBUTTON). Its value is
+// its text while on and empty while off.
+class KToggleButton : public KvBitmapButton, public KvControl {
+public:
+    KToggleButton(KvInStream& in, KvWind* parent);
+
+    // The state, shown as the pressed picture while 1.
+    long SetState(long state) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

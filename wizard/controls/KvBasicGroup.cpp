@@ -1,0 +1,69 @@
+#include "KvBasicGroup.h"
+
+KvBasicGroup::KvBasicGroup(KvInStream& in, KvWind* parent, bool readRest) : KvBasicWindow(in, parent)
+{
+    AddFlags(static_cast<unsigned>(in.ReadNumber()));
+    if (readRest)
+        in.ReadRestOfLine(511);
+    if (HWND h = Handle()) {
+        SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | WS_TABSTOP);
+        if (flags_ & kFlagHiddenGroup)
+            ShowWindow(h, SW_HIDE);
+    }
+}
+
+void KvBasicGroup::SetValue(const char*) {}
+
+char* KvBasicGroup::GetValue(char* buffer, int size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+    return buffer;
+}
+
+char* KvBasicGroup::GetValueAndAlt(char* buffer, int size, char** altBuffer, int)
+{
+    GetValue(buffer, size);
+    if (altBuffer)
+        *altBuffer = nullptr;
+    return buffer;
+}
+
+void KvBasicGroup::EndGroup() {}
+
+void KvBasicGroup::PreselectFirst()
+{
+    if ((flags_ & kFlagPreselectOrEditable) && Handle() && !children_.empty())
+        children_.front()->SetValue("1");
+}
+
+LRESULT KvBasicGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETFOCUS && OnGroupFocus())
+        return 0;
+    return KvBasicWindow::WindowProc(message, wParam, lParam);
+}
+
+void KvBasicGroup::FocusBeside(bool before)
+{
+    HWND h = Handle();
+    HWND parentWindow = h ? GetParent(h) : nullptr;
+    // Groups hand the focus on to each other; on a page made only of such
+    // groups it would go round for ever, so a group hands it on once at a time.
+    if (!parentWindow || passingFocus_)
+        return;
+    HWND next = GetNextDlgTabItem(parentWindow, h, before ? TRUE : FALSE);
+    if (!next || next == h)
+        return;
+    passingFocus_ = true;
+    SetFocus(next);
+    passingFocus_ = false;
+}
+
+bool KvBasicGroup::PassTab(int code)
+{
+    if (code != kEventTabBack && code != kEventTabForward)
+        return false;
+    FocusBeside(code == kEventTabBack);
+    return true;
+}

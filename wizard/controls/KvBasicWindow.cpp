@@ -1,0 +1,33 @@
+#include "KvBasicWindow.h"
+
+void KvBasicWindow::RegisterWindowClass()
+{
+    RegisterClass(kClassName, CS_DBLCLKS);
+}
+
+KvBasicWindow::KvBasicWindow(KvInStream& in, KvWind* parent) : KvWind(parent)
+{
+    ReadTag(in);
+    KRect r = in.ReadRect();
+    int id = in.ReadNumber();
+    CreateWindowPart(r, id);
+}
+
+KvBasicWindow::KvBasicWindow(KvWind* parent, const KRect& rect, int id) : KvWind(parent)
+{
+    CreateWindowPart(rect, id);
+}
+
+void KvBasicWindow::CreateWindowPart(const KRect& r, int id)
+{
+    RegisterWindowClass();
+    HWND parentWindow = parent_ ? parent_->Hwnd() : nullptr;
+    Create(kClassName, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, r.left, r.top, r.Width(), r.Height(), parentWindow,
+           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    SetWindow(this);
+    // Made with the thin border and rid of it at once, as every plain element window is.
+    if (HWND h = Handle()) {
+        SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) & ~WS_BORDER);
+        SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+}

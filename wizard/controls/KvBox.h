@@ -1,0 +1,16 @@
+#pragma once
+#include "KvWind.h"
+#include "Window.h"
+
+// A framed group box with a title (BOX).
+class KvBox : public fw::Window, public KvWind {
+public:
+    static constexpr int kControlId = 9876;
+
+    KvBox(KvInStream& in, KvWind* parent, int kind);
+
+    int Kind() const { return kind_; }
+
+private:
+    int kind_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "KvControl.h"
+#include "Window.h"
+
+// An invisible hot spot, usually over a picture, that raises its command
+// when clicked (CLEARBUTTON).
+class KvClearButton : public fw::Window, public KvControl {
+public:
+    KvClearButton(KvInStream& in, KvWind* parent);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,166 @@
+#include "KvCombo.h"
+
+#include "ChoiceText.h"
+#include "SelectionRequired.h"
+#include "TextRoutines.h"
+
+#include <cstring>
+
+namespace {
+constexpr std::size_t kMaxEntry = 255;
+
+void Empty(char* buffer, int size)
+{
+    if (size > 0)
+        buffer[0] = '\0';
+}
+}  // namespace
+
+KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags) : KvControl(parent)
+{
+    ReadTag(in);
+    KRect r = in.ReadRect();
+    int id = in.ReadNumber();
+    command_ = in.ReadNumber();
+    unsigned flags = static_cast<unsigned>(in.ReadNumber());
+    initialText_ = in.ReadText(98);
+    TrimRight(initialText_);
+    flags_ = flags | defaultFlags;
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL;
+    style |= (flags_ & kFlagPreselectOrEditable) ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
+    // The height is that of the opened list.
+    CreateControl("COMBOBOX", "", style, 0, r.left, r.top, r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr,
+                  id);
+    SetWindow(this);
+}
+
+int KvCombo::EntryCount() const
+{
+    return Handle() ? static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)) : 0;
+}
+
+long KvCombo::CurrentSelection() const
+{
+    if (!Handle())
+        return state_;
+    LRESULT sel = SendMessageA(Handle(), CB_GETCURSEL, 0, 0);
+    return sel == CB_ERR ? -1 : static_cast<long>(sel);
+}
+
+void KvCombo::Fill(const KvStringList& list)
+{
+    HWND h = Handle();
+    if (h)
+        SendMessageA(h, CB_RESETCONTENT, 0, 0);
+    altValues_.RemoveAll();
+    SetName(list.GetName().c_str());
+    bool withAlt = (flags_ & kFlagListAltValues) != 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        std::string entry = list.GetItemText(i).substr(0, kMaxEntry);
+        if (withAlt) {
+            std::string shown, alt;
+            SplitEntry(entry, &shown, &alt);
+            entry = shown;
+            altValues_.AddItem(alt);
+        }
+        if (h)
+            SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    }
+    SetState(0);
+    if (!(flags_ & kFlagCheckValue))
+        prompt_ = Text();
+    else
+        prompt_.clear();
+}
+
+void KvCombo::SetValue(const char* text)
+{
+    HWND h = Handle();
+    if (!text || !h)
+        return;
+    LRESULT at = SendMessageA(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    if (at != CB_ERR) {
+        SetState(static_cast<long>(at));
+    } else if (flags_ & kFlagPreselectOrEditable) {
+        // Typed text is no entry: no entry stays selected under it.
+        SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        state_ = -1;
+        SetText(text);
+    }
+}
+
+char* KvCombo::GetValue(char* buffer, int size)
+{
+    state_ = CurrentSelection();
+    return KvControl::GetValue(buffer, size);
+}
+
+char* KvCombo::GetValueAndAlt(char* buffer, int size, char** altBuffer, int altSize)
+{
+    long index = GetState();
+    if ((flags_ & kFlagCheckValue) && index == 0)
+        Empty(buffer, size);
+    else
+        KvWind::GetValue(buffer, size);
+    if (!altBuffer || !*altBuffer)
+        return buffer;
+    if (!(flags_ & kFlagListAltValues)) {
+        *altBuffer = nullptr;
+        return buffer;
+    }
+    if ((flags_ & kFlagCheckValue) && index == 0)
+        Empty(*altBuffer, altSize);
+    else
+        altValues_.GetItemText(index, *altBuffer, static_cast<std::size_t>(altSize > 0 ? altSize : 0));
+    return buffer;
+}
+
+long KvCombo::GetState(char* buffer)
+{
+    // Stored without selecting it again: in an editable list that would put
+    // the entry's text over what the user typed.
+    KvControl::SetState(CurrentSelection());
+    return KvControl::GetState(buffer);
+}
+
+long KvCombo::SetState(long index)
+{
+    int count = EntryCount();
+    if (index > count - 1)
+        index = count - 1;
+    if (index < 0)
+        index = count > 0 ? 0 : -1;
+    if (HWND h = Handle())
+        SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return KvControl::SetState(index);
+}
+
+bool KvCombo::OnReflectedCommand(int code)
+{
+    if (code != CBN_SELCHANGE)
+        return false;
+    long sel = CurrentSelection();
+    // The window already shows the choice; store it and tell the page.
+    KvControl::SetState(sel);
+    SendEvent(kEventListChoice, sel);
+    return true;
+}
+
+bool KvCombo::Validate()
+{
+    if (!ChoiceRequired(constraint_))
+        return true;
+    char value[100];
+    GetValue(value, sizeof value);
+    const char* message = "A selection must be made from the %s list";
+    bool valid = true;
+    if (prompt_ == value || value[0] == '\0') {
+        ShowSelectionRequired(message, name_);
+        valid = false;
+    }
+    if (std::strncmp(value, "--", 2) == 0) {
+        ShowSelectionRequired(message, name_);
+        valid = false;
+    }
+    return valid;
+}

@@ -1,0 +1,27 @@
+#include "KvHorizRule.h"
+
+namespace {
+void Line(HDC dc, COLORREF colour, int top)
+{
+    // The window's own size clips the line.
+    RECT r = {0, top, 1000, top + 1};
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+}
+}  // namespace
+
+KvHorizRule::KvHorizRule(KvInStream& in, KvWind* parent) : KvBasicWindow(in, parent) {}
+
+LRESULT KvHorizRule::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return KvBasicWindow::WindowProc(message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Handle(), &ps);
+    if (dc) {
+        Line(dc, RGB(85, 85, 85), 0);
+        Line(dc, RGB(238, 238, 238), 1);
+    }
+    EndPaint(Handle(), &ps);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "KvBasicWindow.h"
+
+// An etched horizontal line: a dark grey line over a light one (HORIZRULE).
+class KvHorizRule : public KvBasicWindow {
+public:
+    KvHorizRule(KvInStream& in, KvWind* parent);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

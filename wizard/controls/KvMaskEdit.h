@@ -1,0 +1,31 @@
+#pragma once
+#include "KeyFilter.h"
+#include "KvEdit.h"
+
+#include <memory>
+
+// An entry field (MASKEDIT) that takes only characters fitting the mask of
+// its rule and always shows the whole mask. Without a mask rule it cannot
+// be typed into.
+class KvMaskEdit : public KvEdit {
+public:
+    KvMaskEdit(KvInStream& in, KvWind* parent, unsigned flags);
+
+    // Builds the key filter from the rule's mask; the length stays free.
+    void SetConstraint(Constraint* constraint) override;
+    // With the rule's flag 0x20000 the untouched template counts as empty.
+    char* GetValue(char* buffer, int size) override;
+
+    const KeyFilter* GetKeyFilter() const { return keyFilter_.get(); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    LRESULT OnChar(char c);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    void Apply(const KeyFilter::Edit& edit);
+    std::string WindowText();
+
+    std::unique_ptr<KeyFilter> keyFilter_;
+};
