@@ -72,7 +72,7 @@ protected:
     // The page shown: the visible page window's tag.
     std::string Page()
     {
-        for (const char* p : {"-P00", "-P01", "-P02", "-P03", "-WEL", "-BYB"})
+        for (const char* p : {"-P00", "-P01", "-P02", "-P03", "-WEL", "-BYB", "-PER", "-END"})
             if (Shown(p))
                 return p;
         return "none";
@@ -451,4 +451,88 @@ TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
     ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
     EXPECT_EQ(before, ReadFile(dataFile));
     SetFileAttributesA(dataFile.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+namespace {
+struct Box {
+    HWND window = nullptr;
+    std::string caption, text;
+    bool topmost = false;
+};
+
+// The message box the program shows beside the wizard, or none.
+Box MessageBoxOf(UiDriver& ui, HWND wizard)
+{
+    Box box;
+    ui.WaitUntil([&] {
+        for (HWND w : ui.TopWindows())
+            if (w != wizard && ui.ClassOf(w) == "#32770")
+                box.window = w;
+        return box.window != nullptr;
+    }, 1500);
+    if (!box.window)
+        return box;
+    box.caption = ui.TextOf(box.window);
+    HWND text = ui.FindChild(box.window, [&](HWND c) {
+        return _stricmp(ui.ClassOf(c).c_str(), "Static") == 0 && !ui.TextOf(c).empty();
+    });
+    box.text = ui.TextOf(text);
+    box.topmost = (GetWindowLongA(box.window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    return box;
+}
+}  // namespace
+
+TEST_F(WizardTest, AFormPageRefusesEachBadEntryAndCollectsTheRecord)
+{
+    StartWith("form_page.dat");
+    Shot("form");
+    struct Step {
+        const char* fix;      // the element set right after the message
+        const char* value;
+        const char* text;     // the message the step before it raised
+        const char* caption;
+    } steps[] = {
+        {"DOBM", "07", "The selected field should look like 00", "Required"},
+        {"FNAM", "Ann", "The selected field must be filled in", "Required"},
+        {"STAT", "CA", "A selection must be made from the State list", "Required"},
+        {"ZIPC", "123", "The selected field must be filled in", "Required"},
+        {"ZIPC", "12345", "The selected field must have a length of at least 4", "Minimum Length"},
+        {"EMAL", "ann@example", "The selected field must be filled in", "Required"},
+        {"EMAL", "ann@example.com", "A valid E-Mail address is required", "Required"},
+    };
+    for (const Step& s : steps) {
+        Press("-NEX");
+        Box box = MessageBoxOf(ui, wizard);
+        ASSERT_NE(nullptr, box.window) << "no message before fixing " << s.fix;
+        EXPECT_EQ(s.text, box.text) << s.fix;
+        EXPECT_EQ(s.caption, box.caption) << s.fix;
+        EXPECT_TRUE(box.topmost) << s.fix;
+        ui.Click(ui.FindByClass(box.window, "Button"));
+        ASSERT_TRUE(ui.WaitForWindowGone(box.window));
+        ui.Settle();
+        EXPECT_EQ("-PER", Page()) << s.fix;
+        if (std::string(s.fix) == "STAT")
+            ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), s.value)) << ui.LastError();
+        else
+            ui.SetText(Tag(s.fix), s.value);
+        ui.Settle();
+    }
+    Press("-NEX");
+    EXPECT_EQ(nullptr, MessageBoxOf(ui, wizard).window);
+    EXPECT_EQ("-END", Page());
+
+    Dump d = Record();
+    EXPECT_EQ("07", d["fields"]["DOBM"]);
+    EXPECT_EQ("Ann", d["fields"]["FNAM"]);
+    EXPECT_EQ("CA", d["fields"]["STAT"]);
+    EXPECT_EQ("12345", d["fields"]["ZIPC"]);
+    EXPECT_EQ("ann@example.com", d["fields"]["EMAL"]);
+    EXPECT_EQ("Male", d["fields"]["SEXX"]);            // the preselected member of the group
+    EXPECT_EQ("0/Day/Year", d["fields"]["PRDT"]);       // an untouched date field
+    EXPECT_EQ("", d["fields"]["VAGE"]);                 // unchecked, check-style value
+    EXPECT_EQ("", d["alternate"]["VAGE"]);
+    ASSERT_EQ(1u, d["alternate"].count("VAGE"));
+    EXPECT_EQ("Tell me about offers", d["fields"]["NOFY"]);   // cleared, no 0x2: still its caption
+    EXPECT_EQ("1", d["alternate"]["NOFY"]);
+    EXPECT_EQ(0u, d["fields"].count("-S01"));
 }
