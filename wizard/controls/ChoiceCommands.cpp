@@ -20,25 +20,12 @@
 
 namespace {
 
-// Creates an element in the current container; font: it then gets the
-// script font.
-template <class Element, class... Args>
-Element* Make(ScriptInterpreter& s, bool font, Args... args)
-{
-    KvWind* container = s.Container();
-    if (!container)
-        return nullptr;
-    auto* e = new Element(s.Source(), container, args...);
-    if (font)
-        e->SetFont(s.CurrentFont());
-    return e;
-}
 
 // A group line: the new group takes the following element lines.
 template <class Group, class... Args>
 void OpenGroup(ScriptInterpreter& s, WizardBuild& build, Args... args)
 {
-    if (Group* group = Make<Group>(s, false, args...)) {
+    if (Group* group = MakeElement<Group>(s, false, args...)) {
         build.lastGroup = group;
         s.SetContainer(group);
     }
@@ -59,16 +46,16 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, WizardBuild& build)
 {
     WizardBuild* b = &build;
     interpreter.RegisterCommand("CHECKBOX", [](ScriptInterpreter& s) {
-        Make<KvStateButton>(s, true, static_cast<short>(KvStateButton::kCheckBox));
+        MakeElement<KvStateButton>(s, true, static_cast<short>(KvStateButton::kCheckBox));
     });
     interpreter.RegisterCommand("RADIOBUTTON", [](ScriptInterpreter& s) {
-        Make<KvStateButton>(s, true, static_cast<short>(KvStateButton::kRadioButton));
+        MakeElement<KvStateButton>(s, true, static_cast<short>(KvStateButton::kRadioButton));
     });
     interpreter.RegisterCommand("POPUP", [](ScriptInterpreter& s) {
         KvStringList* list = ListOfLine(s);
         if (!list)
             return;
-        if (KvPopup* popup = Make<KvPopup>(s, false)) {
+        if (KvPopup* popup = MakeElement<KvPopup>(s, false)) {
             popup->Fill(*list);
             popup->SetFont(s.CurrentFont());
         }
@@ -77,7 +64,7 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         KvStringList* list = ListOfLine(s);
         if (!list)
             return;
-        if (KvCombo* combo = Make<KvCombo>(s, false, DefaultEditFlags())) {
+        if (KvCombo* combo = MakeElement<KvCombo>(s, false, DefaultEditFlags())) {
             combo->Fill(*list);
             if (!combo->InitialText().empty())
                 combo->SetValue(combo->InitialText().c_str());
@@ -95,11 +82,11 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         if (s.Container() && s.Container()->Parent())
             s.SetContainer(s.Container()->Parent());
     });
-    interpreter.RegisterCommand("HOVERBUTTON", [](ScriptInterpreter& s) { Make<CHoverButton>(s, false); });
-    interpreter.RegisterCommand("TOGGLEBUTTON", [](ScriptInterpreter& s) { Make<KToggleButton>(s, false); });
-    interpreter.RegisterCommand("CLEARBUTTON", [](ScriptInterpreter& s) { Make<KvClearButton>(s, true); });
-    interpreter.RegisterCommand("BOX", [](ScriptInterpreter& s) { Make<KvBox>(s, false, 0); });
-    interpreter.RegisterCommand("HORIZRULE", [](ScriptInterpreter& s) { Make<KvHorizRule>(s, false); });
-    interpreter.RegisterCommand("DATAHOLDER", [](ScriptInterpreter& s) { Make<KvDataHolder>(s, false); });
-    interpreter.RegisterCommand("GRAPHIC", [](ScriptInterpreter& s) { Make<KvDibWind>(s, false); });
+    interpreter.RegisterCommand("HOVERBUTTON", [](ScriptInterpreter& s) { MakeElement<CHoverButton>(s, false); });
+    interpreter.RegisterCommand("TOGGLEBUTTON", [](ScriptInterpreter& s) { MakeElement<KToggleButton>(s, false); });
+    interpreter.RegisterCommand("CLEARBUTTON", [](ScriptInterpreter& s) { MakeElement<KvClearButton>(s, true); });
+    interpreter.RegisterCommand("BOX", [](ScriptInterpreter& s) { MakeElement<KvBox>(s, false, 0); });
+    interpreter.RegisterCommand("HORIZRULE", [](ScriptInterpreter& s) { MakeElement<KvHorizRule>(s, false); });
+    interpreter.RegisterCommand("DATAHOLDER", [](ScriptInterpreter& s) { MakeElement<KvDataHolder>(s, false); });
+    interpreter.RegisterCommand("GRAPHIC", [](ScriptInterpreter& s) { MakeElement<KvDibWind>(s, false); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "ScriptInterpreter.h"
+
 #include <functional>
 #include <memory>
 
@@ -27,3 +29,17 @@ void RegisterElementCommands(ScriptInterpreter& interpreter, WizardBuild& build)
 // The default edit flags set by DEFAULTFLAG.
 unsigned DefaultEditFlags();
 void SetDefaultEditFlags(unsigned flags);
+
+// Creates an element from its line in the current container; with font it
+// then gets the script font. Without a container nothing is made.
+template <class Element, class... Args>
+Element* MakeElement(ScriptInterpreter& s, bool font, Args... args)
+{
+    KvWind* container = s.Container();
+    if (!container)
+        return nullptr;
+    auto* e = new Element(s.Source(), container, args...);
+    if (font)
+        e->SetFont(s.CurrentFont());
+    return e;
+}
