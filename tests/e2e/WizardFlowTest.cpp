@@ -72,8 +72,9 @@ protected:
     // The page shown: the visible page window's tag.
     std::string Page()
     {
-        for (const char* p : {"-P00", "-P01", "-P02", "-P03", "-WEL", "-BYB", "-PER", "-END"})
-            if (Shown(p))
+        for (const char* p : {"-P00", "-P01", "-P02", "-P03", "-WEL", "-BYB", "-PER", "-END", "-RGM", "-INT",
+                              "-SAF", "-REG"})
+            if (Visible(p))
                 return p;
         return "none";
     }
@@ -271,10 +272,11 @@ TEST_F(WizardTest, LanguageChangeRebuildsThePages)
     ui.SetText(Tag("LNAM"), "Lee");
     PostMessageA(wizard, 1074, 0, 0);
     ui.Settle();
-    ASSERT_TRUE(ui.WaitUntil([&] { return Page() == "-WEL"; })) << ui.DumpTree(wizard);
-    EXPECT_EQ(nullptr, Tag("-P00"));   // the test pages are gone
-    EXPECT_EQ("Lee", ui.TextOf(Tag("LNAM")));   // the answers carry over
+    // The built-in script's pages replace the test pages in the same window.
+    ASSERT_TRUE(ui.WaitUntil([&] { return Page() == "-RGM"; })) << ui.DumpTree(wizard);
+    EXPECT_EQ(nullptr, Tag("-P00"));
     EXPECT_EQ("BRIGHTVALE PRODUCT REGISTRATION", ui.TextOf(wizard));
+    EXPECT_EQ("Lee", Record()["fields"]["LNAM"]);   // the answers carry over
     Shot("built-in");
 }
 
@@ -285,13 +287,14 @@ TEST_F(WizardTest, BuiltInScriptWithoutADevelopmentScript)
     wizard = ui.WaitForWindow();
     ASSERT_NE(nullptr, wizard) << ui.LastError();
     ui.Settle();
-    EXPECT_EQ("-WEL", Page());   // no French script: the English pages
+    EXPECT_EQ("-RGM", Page());   // no French script: the English pages
     EXPECT_EQ("Deluxe", Record()["headers"]["PRNM"]);
-    Shot("built-in-page0");
+    ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
     Press("-NEX");
-    EXPECT_EQ("-BYB", Page());
-    Press("-QTB");
-    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+    EXPECT_EQ("-PER", Page());
+    Remote("PSCR", "    ", "");
+    Remote("PSCR", "    ", "");
+    EXPECT_EQ("-RGM", Page());
 }
 
 TEST_F(WizardTest, RemindLaterStoresAReminderAndEnds)
@@ -535,4 +538,116 @@ TEST_F(WizardTest, AFormPageRefusesEachBadEntryAndCollectsTheRecord)
     EXPECT_EQ("Tell me about offers", d["fields"]["NOFY"]);   // cleared, no 0x2: still its caption
     EXPECT_EQ("1", d["alternate"]["NOFY"]);
     EXPECT_EQ(0u, d["fields"].count("-S01"));
+}
+
+namespace {
+// What the shipped script's pages show in the window title.
+std::string Title(UiDriver& ui, HWND wizard)
+{
+    return ui.TextOf(wizard);
+}
+}  // namespace
+
+// The built-in English wizard walked from the method page to the
+// registration page with good answers; every data page first refuses an
+// empty required field.
+TEST_F(WizardTest, TheShippedWizardCanBeFilledIn)
+{
+    // The web registration address opens through the shell; no browser here.
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr) == ERROR_SUCCESS) {
+        const char browsers[] = "/bin/true";
+        RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsers), sizeof browsers);
+        RegCloseKey(key);
+    }
+    DeleteFileA((work + "testEN.dat").c_str());
+    ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "", work)) << ui.LastError();
+    wizard = ui.WaitForWindow();
+    ASSERT_NE(nullptr, wizard) << ui.LastError();
+    ui.Settle();
+    EXPECT_EQ("-RGM", Page());
+    EXPECT_EQ("BRIGHTVALE PRODUCT REGISTRATION", Title(ui, wizard));
+    Shot("shipped-0-method");
+
+    // The web method goes one page on, to the web registration page.
+    Press("-NEX");
+    EXPECT_EQ("-INT", Page());
+    Shot("shipped-1-web");
+    Press("-OTM");   // a different method
+    EXPECT_EQ("-PER", Page());
+    Press("-BAK");   // back past the web page
+    EXPECT_EQ("-RGM", Page());
+
+    // Another method skips the web page.
+    ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
+    Press("-NEX");
+    ASSERT_EQ("-PER", Page());
+    Shot("shipped-2-personal");
+
+    auto expectMessage = [&](const char* text) {
+        Press("-NEX");
+        Box box = MessageBoxOf(ui, wizard);
+        ASSERT_NE(nullptr, box.window) << "expected: " << text;
+        EXPECT_EQ(text, box.text);
+        ui.Click(ui.FindByClass(box.window, "Button"));
+        ASSERT_TRUE(ui.WaitForWindowGone(box.window));
+        ui.Settle();
+    };
+    expectMessage("The selected field must be filled in");
+    EXPECT_EQ("-PER", Page());
+
+    for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
+             {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
+             {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
+             {"DOBY", "1970"}})
+        ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
+    ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), "CA")) << ui.LastError();
+    ASSERT_TRUE(ui.SelectComboItem(Tag("CTRY"), "USA")) << ui.LastError();
+    ui.MouseClick(Tag("-S02"));
+    ui.MouseClick(Tag("VAGE"));
+    ui.Settle();
+    Shot("shipped-2-personal-filled");
+    Press("-NEX");
+    Box stray = MessageBoxOf(ui, wizard);
+    ASSERT_EQ(nullptr, stray.window) << stray.text;
+    ASSERT_EQ("-SAF", Page());
+    Shot("shipped-3-product");
+
+    expectMessage("A selection must be made from the Product list");
+    ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
+    Remote("SETF", "PRDT", "3/5/2001");   // the three date popups through the record
+    ui.MouseClick(Tag("CI02"));
+    ui.Settle();
+    Press("-NEX");
+    stray = MessageBoxOf(ui, wizard);
+    ASSERT_EQ(nullptr, stray.window) << stray.text;
+    ASSERT_EQ("-PER", Page());
+    Shot("shipped-4-about-you");
+
+    ui.SetText(Tag("AGE1"), "1x");
+    expectMessage("The selected field must contain only numbers.");
+    ui.SetText(Tag("AGE1"), "12");
+    ui.SetText(Tag("NSPY"), "3");
+    Press("-NEX");
+    stray = MessageBoxOf(ui, wizard);
+    ASSERT_EQ(nullptr, stray.window) << stray.text;
+    ASSERT_EQ("-REG", Page());
+    Shot("shipped-5-register");
+
+    Dump d = Record();
+    EXPECT_EQ("Ann", d["fields"]["FNAM"]);
+    EXPECT_EQ("CA", d["fields"]["STAT"]);
+    EXPECT_EQ("Female", d["fields"]["SEXX"]);
+    EXPECT_EQ("3/5/2001", d["fields"]["PRDT"]);
+    EXPECT_EQ("1", d["alternate"]["CI02"]);
+    EXPECT_EQ("", d["alternate"]["CI01"]);
+    EXPECT_EQ("BRV2", d["headers"]["PROD"]);
+    EXPECT_EQ("BRVL", d["headers"]["MFGR"]);
+
+    Remote("NSCR", "    ", "");   // the thank-you page, as after a registration
+    EXPECT_EQ("-BYB", Page());
+    Shot("shipped-6-thanks");
+    Press("-QTB");
+    EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
 }
