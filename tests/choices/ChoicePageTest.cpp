@@ -18,21 +18,22 @@
 
 namespace {
 
-struct Wizard {
+// A wizard whose rule and list messages are recorded from the start.
+struct ChoiceWizard {
     Win32ScriptEnvironment env;
     ScriptInterpreter interpreter{env, "", "EN"};
     WizardBuild build;
     RecordingNotifier notices;
     ConstraintNotifier* previousNotifier;
 
-    explicit Wizard(const std::string& script)
+    explicit ChoiceWizard(const std::string& script)
     {
         RegisterWizardCommands(interpreter, build);
         RegisterElementCommands(interpreter, build);
         previousNotifier = ConstraintNotifier::Install(&notices);
         RunLines(interpreter, script);
     }
-    ~Wizard()
+    ~ChoiceWizard()
     {
         build.wizard.reset();
         ConstraintNotifier::Install(previousNotifier);
@@ -114,7 +115,7 @@ const char kChoicePage[] =
 
 TEST(ChoicePage, CollectsIntoTheRecordAndLoadsBack)
 {
-    Wizard z(kChoicePage);
+    ChoiceWizard z(kChoicePage);
     ASSERT_NE(nullptr, z.build.current);
     auto* group = z.Find<KvGroupWindow>("SEXX");
     ASSERT_NE(nullptr, group);
@@ -163,7 +164,7 @@ TEST(ChoicePage, CollectsIntoTheRecordAndLoadsBack)
 
 TEST(ChoicePage, TheModemPageReadsTheRealChoices)
 {
-    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
+    ChoiceWizard z(">WIND T 0 0 300 300 0x200 T\n"
              ">MODEMPAGE -REG 0 0 300 300 1 _\n"
              ">SETPHONES 5551000 5552000\n"
              ">CHECKBOX ;OTH 0 0 200 20 1 0 2 Other methods\n"
@@ -233,7 +234,7 @@ void PressKey(KvRegPage* page, WPARAM key, LPARAM scan)
 
 TEST(ChoicePage, KeyboardThroughThePagesDialogManager)
 {
-    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
+    ChoiceWizard z(">WIND T 0 0 300 300 0x200 T\n"
              ">PAGE -P00 0 0 300 300 1 _\n"
              ">EDIT BEFO 10 10 100 20 _\n"
              ">GROUP SEXX 10 40 200 30 20 257\n"
@@ -265,7 +266,7 @@ TEST(ChoicePage, KeyboardThroughThePagesDialogManager)
 
 TEST(ChoicePage, PictureOfAPageWithEveryKind)
 {
-    Wizard z(">LIST State\nClick to Select\nAL\nCA\n"
+    ChoiceWizard z(">LIST State\nClick to Select\nAL\nCA\n"
              ">LIST Colours\nColours\n->Warm\nRed\nOrange\n--\nBlue\n"
              ">WIND SHOT 0 0 580 480 0x200 Every element\n"
              ">SETFONTCOLOR 200 0 0\n"

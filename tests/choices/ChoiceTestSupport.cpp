@@ -37,28 +37,6 @@ std::string ArtifactsDir()
 }
 }  // namespace
 
-Host::Host()
-{
-    RegisterClass("FwChoiceTestHost");
-    Create("FwChoiceTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 0, 640, 480, nullptr, nullptr);
-    SetWindow(this);
-    SetTag("-HST");
-}
-
-long Host::OnEvent(KvWind* source, int code, long argument)
-{
-    events.push_back({source, code, argument});
-    return 0;
-}
-
-int Host::Count(int code) const
-{
-    int n = 0;
-    for (const Event& e : events)
-        n += e.code == code ? 1 : 0;
-    return n;
-}
-
 ScriptedHost::ScriptedHost()
 {
     RegisterWizardCommands(interpreter, build);

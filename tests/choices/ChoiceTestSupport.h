@@ -2,6 +2,7 @@
 // What the element tests share: a hidden top-level window that is the root
 // element and hears every event, real input sent to elements, and watchers
 // that answer the message boxes and menus a test opens.
+#include "ElementTestSupport.h"
 #include "KvWind.h"
 #include "Window.h"
 
@@ -16,40 +17,6 @@
 #include "ScriptInterpreter.h"
 #include "Win32ScriptEnvironment.h"
 #include "WizardCommands.h"
-
-// The root element: a hidden top-level window that records what reaches it.
-class Host : public fw::Window, public KvWind {
-public:
-    struct Event {
-        KvWind* source;
-        int code;
-        long argument;
-    };
-    std::vector<Event> events;
-
-    Host();
-    long OnEvent(KvWind* source, int code, long argument) override;
-    int Count(int code) const;
-};
-
-// Hears the events of the element it listens to.
-class Listener : public KvWind {
-public:
-    std::vector<int> codes;
-    long OnEvent(KvWind*, int code, long) override
-    {
-        codes.push_back(code);
-        return 0;
-    }
-};
-
-// An element made from its line, as its script command would make it.
-template <class Element, class... Args>
-Element* Make(const std::string& line, KvWind* parent, Args... args)
-{
-    KvTextStream in(line + "\n");
-    return new Element(in, parent, args...);
-}
 
 // Runs script text through the element commands into the container.
 void RunLines(ScriptInterpreter& interpreter, const std::string& script);

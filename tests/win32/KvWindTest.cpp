@@ -3,6 +3,7 @@
 #include "KvControl.h"
 #include "KvEdit.h"
 #include "KvPushButton.h"
+#include "ElementTestSupport.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
@@ -12,44 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A top-level window that is the root element and records what reaches it.
-class Host : public fw::Window, public KvWind {
-public:
-    struct Event {
-        KvWind* source;
-        int code;
-        long argument;
-    };
-    std::vector<Event> events;
-
-    Host()
-    {
-        RegisterClass("FwTestHost");
-        Create("FwTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 0, 640, 480, nullptr, nullptr);
-        SetWindow(this);
-        SetTag("-HST");
-    }
-    long OnEvent(KvWind* source, int code, long argument) override
-    {
-        events.push_back({source, code, argument});
-        return 0;
-    }
-};
-
-// A listener that is not in the tree.
-class Listener : public KvWind {
-public:
-    int heard = 0;
-    long OnEvent(KvWind*, int, long) override { return ++heard; }
-};
-
-template <class Element, class... Args>
-Element* Make(const std::string& line, KvWind* parent, Args... args)
-{
-    KvTextStream in(line + "\n");
-    return new Element(in, parent, args...);
-}
 
 RECT RectInParent(KvWind* w)
 {
@@ -166,7 +129,7 @@ TEST(KvWind, EventsClimbReachListenersAndCanBeSuppressed)
     EXPECT_EQ(button, host.events[0].source);
     EXPECT_EQ(2001, host.events[0].code);
     EXPECT_EQ(5, host.events[0].argument);
-    EXPECT_EQ(1, listener.heard);
+    EXPECT_EQ(1u, listener.codes.size());
 
     button->SetState(3);   // raises 1001 with the new state
     ASSERT_EQ(2u, host.events.size());
@@ -176,7 +139,7 @@ TEST(KvWind, EventsClimbReachListenersAndCanBeSuppressed)
     button->SuppressEvents(true);
     button->SendEvent(2001, 0);
     EXPECT_EQ(2u, host.events.size());
-    EXPECT_EQ(2, listener.heard);
+    EXPECT_EQ(2u, listener.codes.size());
 
     // A real click raises the command once.
     button->SuppressEvents(false);

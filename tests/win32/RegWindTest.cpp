@@ -1,6 +1,7 @@
 // The wizard controller in this process, built from script text and driven
 // through its own operations.
 #include "Constraint.h"
+#include "ElementTestSupport.h"
 #include "ConstraintList.h"
 #include "KvControl.h"
 #include "KvRegPage.h"
@@ -28,31 +29,6 @@ public:
         return std::string(text) != "bad";
     }
 };
-
-struct Wizard {
-    Win32ScriptEnvironment env;
-    ScriptInterpreter interpreter{env, "", "EN"};
-    WizardBuild build;
-
-    explicit Wizard(const std::string& script)
-    {
-        RegisterWizardCommands(interpreter, build);
-        RegisterElementCommands(interpreter, build);
-        KvTextStream in(script);
-        interpreter.RunScript(&in);
-    }
-    ~Wizard() { build.wizard.reset(); }
-    RegWind& w() { return *build.current; }
-    std::string Page() { return w().CurrentPageObject() ? w().CurrentPageObject()->TagStr() : "none"; }
-    KvWind* Tag(const char* tag) { return w().FindByTag(tag); }
-    std::string Field(const char* tag) { return w().Record().Fields().GetValue(tag); }
-};
-
-// The window's own visible mark; the wizard itself is not shown in these tests.
-bool Shown(HWND h)
-{
-    return (GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE) != 0;
-}
 
 const char kPages[] =
     ">WIND TEST 0 0 580 480 0x200 Test\n"

@@ -22,47 +22,6 @@ public:
 const auto* const kSharedNotifier = ::testing::AddGlobalTestEnvironment(new SharedNotifier);
 }  // namespace
 
-Wizard::Wizard(const std::string& script)
-{
-    RegisterWizardCommands(interpreter, build);
-    RegisterElementCommands(interpreter, build);
-    Run(script);
-}
-
-void Wizard::Run(const std::string& script)
-{
-    KvTextStream in(script);
-    interpreter.RunScript(&in);
-}
-
-HWND Wizard::Hwnd(const char* tag)
-{
-    KvWind* w = Tag(tag);
-    return w ? w->Hwnd() : nullptr;
-}
-
-Host::Host()
-{
-    RegisterClass("FwTextEntryHost");
-    Create("FwTextEntryHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 0, 640, 480, nullptr, nullptr);
-    SetWindow(this);
-    SetTag("-HST");
-}
-
-long Host::OnEvent(KvWind* source, int code, long argument)
-{
-    events.push_back({source, code, argument});
-    return 0;
-}
-
-int Host::Count(int code) const
-{
-    int n = 0;
-    for (const Event& e : events)
-        n += e.code == code;
-    return n;
-}
-
 BoxWatcher* BoxWatcher::active_ = nullptr;
 
 BoxWatcher::BoxWatcher()

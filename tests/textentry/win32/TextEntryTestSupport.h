@@ -3,6 +3,7 @@
 // for the rules, and a watcher that reads and closes the real message
 // boxes.
 #include "ConstraintNotifier.h"
+#include "ElementTestSupport.h"
 #include "KvControl.h"
 #include "KvStringList.h"
 #include "RegWind.h"
@@ -39,48 +40,8 @@ private:
     ConstraintNotifier* previous_;
 };
 
-// The wizard of a script, with the element commands of the real program.
-struct Wizard {
-    Win32ScriptEnvironment env;
-    ScriptInterpreter interpreter{env, "", "EN"};
-    WizardBuild build;
-
-    explicit Wizard(const std::string& script);
-    ~Wizard() { build.wizard.reset(); }
-    void Run(const std::string& script);
-    RegWind& w() { return *build.current; }
-    KvWind* Tag(const char* tag) { return w().FindByTag(tag); }
-    HWND Hwnd(const char* tag);
-};
-
 // The script head every wizard here starts with: no data file, one page.
 extern const char kHead[];
-
-// Records what reaches it; the root of elements made outside a wizard.
-class Host : public fw::Window, public KvWind {
-public:
-    struct Event {
-        KvWind* source;
-        int code;
-        long argument;
-    };
-    std::vector<Event> events;
-
-    Host();
-    long OnEvent(KvWind* source, int code, long argument) override;
-    int Count(int code) const;
-};
-
-// Hears an element's events as a listener.
-class Listener : public KvWind {
-public:
-    std::vector<int> codes;
-    long OnEvent(KvWind*, int code, long) override
-    {
-        codes.push_back(code);
-        return 0;
-    }
-};
 
 // Reads the message boxes this thread opens while it is alive and closes
 // each with its OK button, from inside the box's own message loop.
