@@ -11,42 +11,6 @@
 
 namespace {
 
-// A 24-bit picture in memory to draw into and read back.
-class Surface {
-public:
-    Surface(int width, int height)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        dc_ = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-        RECT all = {0, 0, width, height};
-        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    }
-    ~Surface()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        return GetPixel(dc_, x, y);
-    }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
 
 // The banner: blue, a white block at (8..40, 8..20), a yellow stripe from row 28 down.
 const COLORREF kBlue = RGB(0x1E, 0x4F, 0x9C);
@@ -100,7 +64,7 @@ TEST(CDIB, LoadsResourceBitmapsAndReadsTheirLayout)
     EXPECT_FALSE(missing.HasBitmap());
     EXPECT_EQ(0, missing.GetSize().cx);
     EXPECT_EQ(nullptr, missing.GetBits());
-    Surface surface(10, 10);
+    Canvas surface(10, 10);
     missing.Draw(surface.Dc(), 10, 10);   // nothing to draw
     EXPECT_EQ(RGB(0, 0, 0), surface.At(5, 5));
 }
@@ -132,14 +96,14 @@ TEST(CDIB, BothPathsDrawThePicture)
     for (CDIB::DrawPath path : {CDIB::DrawPath::DrawDib, CDIB::DrawPath::Gdi}) {
         CDIB dib;
         ASSERT_TRUE(dib.Load("TBAN", path));
-        Surface surface(160, 40);
+        Canvas surface(160, 40);
         dib.Draw(surface.Dc(), 160, 40);
         EXPECT_EQ(kBlue, surface.At(2, 2));
         EXPECT_EQ(kWhite, surface.At(20, 12));
         EXPECT_EQ(kYellow, surface.At(100, 35));
 
         // Stretched to twice the size.
-        Surface big(320, 80);
+        Canvas big(320, 80);
         RECT to = {0, 0, 320, 80}, from = {0, 0, 160, 40};
         EXPECT_NE(0, dib.PaintDIB(big.Dc(), to, from, dib.Palette()));
         EXPECT_EQ(kWhite, big.At(40, 24));
@@ -149,7 +113,7 @@ TEST(CDIB, BothPathsDrawThePicture)
     CDIB dib;
     ASSERT_TRUE(dib.Load("TBAN", CDIB::DrawPath::Gdi));
     for (int scale : {1, 2}) {
-        Surface surface(160 * scale, 12 * scale);
+        Canvas surface(160 * scale, 12 * scale);
         RECT to = {0, 0, 160 * scale, 12 * scale}, from = {0, 28, 160, 40};
         dib.PaintDIB(surface.Dc(), to, from, nullptr);
         EXPECT_EQ(kYellow, surface.At(5, 1)) << scale;

@@ -617,3 +617,24 @@ std::string UiDriver::ArtifactDirectory(const std::string& name)
     }
     return folder + "\\";
 }
+
+UiDriver::MessageBoxInfo UiDriver::WaitForMessageBox(HWND besides, int timeoutMs)
+{
+    MessageBoxInfo box;
+    WaitUntil([&] {
+        for (HWND w : TopWindows())
+            if (w != besides && ClassOf(w) == "#32770")
+                box.window = w;
+        return box.window != nullptr;
+    }, timeoutMs);
+    if (!box.window)
+        return box;
+    box.caption = TextOf(box.window);
+    HWND text = FindChild(box.window, [&](HWND c) {
+        return _stricmp(ClassOf(c).c_str(), "Static") == 0 && !TextOf(c).empty();
+    });
+    box.text = TextOf(text);
+    box.topmost = (GetWindowLongA(box.window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    box.owner = GetWindow(box.window, GW_OWNER);
+    return box;
+}

@@ -146,6 +146,16 @@ public:
     // not answer in time.
     bool Settle();
 
+    // A message box (a dialog of the program other than besides): its
+    // caption, its text, whether it is topmost and its owner.
+    struct MessageBoxInfo {
+        HWND window = nullptr;
+        std::string caption, text;
+        bool topmost = false;
+        HWND owner = nullptr;
+    };
+    MessageBoxInfo WaitForMessageBox(HWND besides, int timeoutMs = kDefault);
+
     // The whole screen, or the window's rectangle on it, as a 24-bit BMP.
     bool SaveScreenshot(const std::string& path, HWND window = nullptr);
 

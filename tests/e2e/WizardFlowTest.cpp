@@ -457,31 +457,12 @@ TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
 }
 
 namespace {
-struct Box {
-    HWND window = nullptr;
-    std::string caption, text;
-    bool topmost = false;
-};
+using Box = UiDriver::MessageBoxInfo;
 
 // The message box the program shows beside the wizard, or none.
 Box MessageBoxOf(UiDriver& ui, HWND wizard)
 {
-    Box box;
-    ui.WaitUntil([&] {
-        for (HWND w : ui.TopWindows())
-            if (w != wizard && ui.ClassOf(w) == "#32770")
-                box.window = w;
-        return box.window != nullptr;
-    }, 1500);
-    if (!box.window)
-        return box;
-    box.caption = ui.TextOf(box.window);
-    HWND text = ui.FindChild(box.window, [&](HWND c) {
-        return _stricmp(ui.ClassOf(c).c_str(), "Static") == 0 && !ui.TextOf(c).empty();
-    });
-    box.text = ui.TextOf(text);
-    box.topmost = (GetWindowLongA(box.window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    return box;
+    return ui.WaitForMessageBox(wizard, 1500);
 }
 }  // namespace
 

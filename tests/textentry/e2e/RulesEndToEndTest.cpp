@@ -32,12 +32,7 @@ const char kScript[] =
     ">PUSHBUTTON -QTB 310 410 75 23 -1 2999 8 Done\n"
     ">END\n";
 
-struct Box {
-    HWND window = nullptr;
-    std::string caption, text;
-    bool topmost = false;
-    HWND owner = nullptr;
-};
+using Box = UiDriver::MessageBoxInfo;
 
 class RulesTest : public ::testing::Test {
 protected:
@@ -59,26 +54,7 @@ protected:
 
     // The message box the last action opened: a dialog of the program
     // other than the wizard.
-    Box WaitForBox()
-    {
-        Box box;
-        ui.WaitUntil([&] {
-            for (HWND w : ui.TopWindows())
-                if (w != wizard && ui.ClassOf(w) == "#32770")
-                    box.window = w;
-            return box.window != nullptr;
-        });
-        if (!box.window)
-            return box;
-        box.caption = ui.TextOf(box.window);
-        HWND text = ui.FindChild(box.window, [&](HWND c) {
-            return _stricmp(ui.ClassOf(c).c_str(), "Static") == 0 && !ui.TextOf(c).empty();
-        });
-        box.text = ui.TextOf(text);
-        box.topmost = (GetWindowLongA(box.window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        box.owner = GetWindow(box.window, GW_OWNER);
-        return box;
-    }
+    Box WaitForBox() { return ui.WaitForMessageBox(wizard); }
 
     // Closes the box with its OK button, as the user would.
     void Close(const Box& box)
