@@ -534,14 +534,17 @@ std::string Title(UiDriver& ui, HWND wizard)
 // empty required field.
 TEST_F(WizardTest, TheShippedWizardCanBeFilledIn)
 {
-    // The web registration address opens through the shell; no browser here.
+    // Web addresses opened through the shell reach a browser that only
+    // writes down what it was asked to open.
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         &key, nullptr) == ERROR_SUCCESS) {
-        const char browsers[] = "/bin/true";
+        const char browsers[] = FW_RECORD_BROWSER;
         RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsers), sizeof browsers);
         RegCloseKey(key);
     }
+    const std::string browserLog = std::string("Z:") + FW_BROWSER_LOG;
+    DeleteFileA(browserLog.c_str());
     DeleteFileA((work + "testEN.dat").c_str());
     ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "", work)) << ui.LastError();
     wizard = ui.WaitForWindow();
@@ -551,16 +554,20 @@ TEST_F(WizardTest, TheShippedWizardCanBeFilledIn)
     EXPECT_EQ("BRIGHTVALE PRODUCT REGISTRATION", Title(ui, wizard));
     Shot("shipped-0-method");
 
-    // The web method goes one page on, to the web registration page.
+    // The web method goes one page on, to the web registration page, and
+    // opens the web registration address in the browser.
     Press("-NEX");
     EXPECT_EQ("-INT", Page());
+    EXPECT_TRUE(ui.WaitUntil([&] { return ReadFile(browserLog).find(FW_WEB_ADDRESS) != std::string::npos; }))
+        << "browser was asked for: " << ReadFile(browserLog);
     Shot("shipped-1-web");
     Press("-OTM");   // a different method
     EXPECT_EQ("-PER", Page());
     Press("-BAK");   // back past the web page
     EXPECT_EQ("-RGM", Page());
 
-    // Another method skips the web page.
+    // Another method skips the web page and opens no browser.
+    DeleteFileA(browserLog.c_str());
     ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
     Press("-NEX");
     ASSERT_EQ("-PER", Page());
@@ -631,4 +638,5 @@ TEST_F(WizardTest, TheShippedWizardCanBeFilledIn)
     Shot("shipped-6-thanks");
     Press("-QTB");
     EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
+    EXPECT_EQ("", ReadFile(browserLog));   // only the web method opened it
 }
