@@ -128,6 +128,16 @@ protected:
     }
 
     void Shot(const std::string& name) { ui.SaveScreenshot(work + name + ".bmp"); }
+
+    // From the first page of four_pages.dat to Done, and the end of the program.
+    void FinishFourPages()
+    {
+        Press("-NEX");
+        Press("-NEX");
+        Press("-NEX");
+        Press("-QTB");
+        ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    }
 };
 
 }  // namespace
@@ -229,11 +239,7 @@ TEST_F(WizardTest, AnswersAreRememberedForTheNextStart)
 {
     StartWith("four_pages.dat");
     ui.SetText(Tag("LNAM"), "Remembered");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-QTB");
-    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    FinishFourPages();
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dataFile.c_str()));
 
     StartWith("four_pages.dat");
@@ -421,11 +427,7 @@ TEST_F(WizardTest, WithoutTheDataFileNothingIsRememberedOrWritten)
     };
     StartWith("four_pages.dat", "", noDataFile);
     ui.SetText(Tag("LNAM"), "Forgotten");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-QTB");
-    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    FinishFourPages();
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dataFile.c_str()));
     StartWith("four_pages.dat", "", noDataFile);
     EXPECT_EQ("", ui.TextOf(Tag("LNAM")));
@@ -435,11 +437,7 @@ TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
 {
     StartWith("four_pages.dat");
     ui.SetText(Tag("LNAM"), "Kept");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-QTB");
-    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    FinishFourPages();
     const std::string before = ReadFile(dataFile);
     ASSERT_FALSE(before.empty());
     SetFileAttributesA(dataFile.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -447,11 +445,7 @@ TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
     StartWith("four_pages.dat");
     EXPECT_EQ("Kept", ui.TextOf(Tag("LNAM")));
     ui.SetText(Tag("LNAM"), "Changed");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-NEX");
-    Press("-QTB");
-    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    FinishFourPages();
     EXPECT_EQ(before, ReadFile(dataFile));
     SetFileAttributesA(dataFile.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
