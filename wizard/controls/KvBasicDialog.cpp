@@ -39,8 +39,13 @@ void KvBasicDialog::Activate()
     HWND h = Handle();
     if (!h)
         return;
-    if (defaultButton_ && defaultButton_->GetControlId() != 0)
+    if (defaultButton_ && defaultButton_->GetControlId() != 0) {
         SendMessageA(h, DM_SETDEFID, defaultButton_->GetControlId(), 0);
+        // The buttons of a page share one id, so the dialog manager may mark
+        // another; the default one shows its heavier frame itself.
+        if (HWND b = defaultButton_->Hwnd())
+            SendMessageA(b, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
     if (HWND first = GetNextDlgTabItem(h, nullptr, FALSE))
         SetFocus(first);
 }
