@@ -53,19 +53,6 @@ bool App::Dispatch(MSG& msg)
     return true;
 }
 
-bool App::PumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (!Dispatch(msg)) {
-            // Leave the quit for the main loop to see as well.
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return false;
-        }
-    }
-    return true;
-}
-
 int App::Run(HINSTANCE instance, const char* commandLine)
 {
     instance_ = instance;

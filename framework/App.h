@@ -27,8 +27,6 @@ public:
 
     // Ends the loop with the exit code.
     void RequestQuit(int exitCode = 0);
-    // Pumps pending messages once, without waiting; false after a quit message.
-    bool PumpMessages();
 
     HINSTANCE InstanceHandle() const { return instance_; }
     const std::string& CommandLine() const { return commandLine_; }

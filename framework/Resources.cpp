@@ -4,6 +4,20 @@
 
 namespace fw {
 
+std::string ProgramPath()
+{
+    char path[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
+}
+
+std::string ProgramDirectory()
+{
+    const std::string path = ProgramPath();
+    const std::size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 std::string LoadResString(unsigned id)
 {
     char buffer[1024];

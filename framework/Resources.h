@@ -3,6 +3,10 @@
 
 namespace fw {
 
+// This program's own file path; empty when the system cannot give it.
+std::string ProgramPath();
+// The folder of that file, ending in a backslash.
+std::string ProgramDirectory();
 // A string resource; empty when the build has none with the id.
 std::string LoadResString(unsigned id);
 // A custom resource's bytes, alive for the process lifetime.

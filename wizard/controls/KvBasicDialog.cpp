@@ -20,11 +20,6 @@ KvBasicDialog::~KvBasicDialog()
         delete children_.front();
 }
 
-void KvBasicDialog::GetRect(KRect* out) const
-{
-    *out = KRect{};
-}
-
 void KvBasicDialog::SetDefaultButton(KvWind* button)
 {
     if (!button || button->GetControlId() == 0)

@@ -16,7 +16,6 @@ public:
     // Offers keyboard messages to the dialog manager of this page.
     bool PreTranslate(MSG* msg);
 
-    void GetRect(KRect* out) const override;
 
 protected:
     bool DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -62,8 +62,3 @@ long MethodPage::OnEvent(KvWind* source, int code, long argument)
         return 0;
     return KvRegPage::OnEvent(source, code, argument);
 }
-
-bool MethodPage::Show(bool show)
-{
-    return KvRegPage::Show(show);
-}

@@ -17,7 +17,6 @@ public:
     virtual void UpdateMethod(bool fromList);
 
     long OnEvent(KvWind* source, int code, long argument) override;
-    bool Show(bool show) override;
 
     // The method code of a method index; "" outside the table.
     static const char* MethodCode(int index);

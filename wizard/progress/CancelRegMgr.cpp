@@ -1,19 +1,13 @@
 #include "CancelRegMgr.h"
 
 #include "RegStatusWriter.h"
+#include "Resources.h"
 #include "ReminderKeeper.h"
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
 
 namespace {
 CancelRegMgr::SchedulerInstaller gInstaller = nullptr;
-
-std::string ProgramPath()
-{
-    char path[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
-}
 }  // namespace
 
 CancelRegMgr::CancelRegMgr(int templateId, const std::string& productName, const std::string& modelName,
@@ -81,7 +75,7 @@ void CancelRegMgr::RemindLater()
     WallClock& clock = clock_ ? *clock_ : wallClock;
     {
         ReminderKeeper keeper(store, clock);
-        keeper.AddReminder(productName_, modelName_, ProgramPath(), minutes_, language_, reminderText_);
+        keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_);
     }
     if (gInstaller)
         gInstaller("Formwell Scheduler.exe");

@@ -46,30 +46,22 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     if (language_.size() != 2)
         language_ = "EN";
 
-    std::string fileBytes;
-    const bool haveFile = env_->ReadFile("test" + language_ + ".dat", &fileBytes);
-    const char* data = nullptr;
-    std::size_t size = 0;
-    bool haveResource = env_->FindTextResource("PAGES" + language_, &data, &size);
-    if (!haveFile && !haveResource) {
-        // The build carries English only: a language without a script of
-        // its own gets the English pages rather than no window at all.
-        language_ = "EN";
-        haveResource = env_->FindTextResource("PAGESEN", &data, &size);
-    }
-
     interpreter_ = std::make_unique<ScriptInterpreter>(*env_, launchFlags, language_);
     build_.factory = CreateMossgateRegWind;
     RegisterWizardCommands(*interpreter_, build_);
     RegisterElementCommands(*interpreter_, build_);
     interpreter_->SetCommandLineHeaders(&commandLineHeaders_);
 
-    if (haveFile) {
+    std::string fileBytes;
+    if (env_->ReadFile("test" + language_ + ".dat", &fileBytes)) {
         KvTextStream script(KvTextStream::FromFileBytes(fileBytes));
         interpreter_->RunScript(&script);
-    } else if (haveResource) {
-        KvStrStream script(data, size);
-        interpreter_->RunScript(&script);
+    } else if (!interpreter_->RunBuiltInScript(language_)) {
+        // The build carries English only: a language without a script of
+        // its own gets the English pages rather than no window at all.
+        language_ = "EN";
+        interpreter_->SetLanguage(language_);
+        interpreter_->RunBuiltInScript(language_);
     }
 
     RegWind* wizard = build_.current;

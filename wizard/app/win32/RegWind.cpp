@@ -6,6 +6,7 @@
 #include "KvControl.h"
 #include "KvRegPage.h"
 #include "MethodPage.h"
+#include "Packet.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
 

@@ -2,7 +2,6 @@
 #include "Dialog.h"
 #include "KvWind.h"
 #include "LanguageSetter.h"
-#include "Packet.h"
 #include "RegistrationRecord.h"
 #include "ScriptWizard.h"
 
@@ -10,6 +9,7 @@
 #include <string>
 
 class KvBasicDialog;
+class Packet;
 class RegFile;
 class KvRegPage;
 class MethodPage;
@@ -127,7 +127,6 @@ private:
     int currentPage_ = -1;
     MethodPage* methodPage_ = nullptr;
     RegistrationRecord record_;
-    std::unique_ptr<Packet> headerPacket_;
     std::unique_ptr<RegFile> dataFile_;
     FieldList* productRecord_ = nullptr;   // owned by the data file
     bool productMatch_ = false;
@@ -145,5 +144,4 @@ private:
     bool quitAfterCommand_ = false;
     bool serverCommandsReceived_ = false;
     bool serverMovedPage_ = false;
-    bool showSuccessAfterSend_ = false;
 };

@@ -116,11 +116,11 @@ void RegWind::JumpByRule()
     int second = rule.ReadNumber();
     if (word != "NXTC")
         return;
-    auto* element = dynamic_cast<KvControl*>(page->FindByTag(tag));
-    KvWind* any = page->FindByTag(tag);
-    if (!any)
+    KvWind* element = page->FindByTag(tag);
+    if (!element)
         return;
-    long state = element ? element->GetState() : 0;
+    auto* control = dynamic_cast<KvControl*>(element);
+    long state = control ? control->GetState() : 0;
     GoToPage(state != 0 ? first : second);
 }
 

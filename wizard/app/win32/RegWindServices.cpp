@@ -5,6 +5,7 @@
 #include "RegFile.h"
 #include "RegStatusWriter.h"
 #include "RegWind.h"
+#include "Resources.h"
 #include "ReminderKeeper.h"
 #include "Win32DataFile.h"
 #include "Win32ProfileStore.h"
@@ -14,13 +15,6 @@
 
 namespace {
 constexpr long kRemindMinutes = 20160;   // two weeks
-
-std::string ProgramPath()
-{
-    char path[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
-}
 
 std::string Code(const FieldList& headers, const char* tag)
 {
@@ -94,7 +88,7 @@ void RegWind::RemindLater()
     const std::string product = Code(record_.Headers(), "PROD");
     {
         ReminderKeeper keeper(store, clock);
-        keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), ProgramPath(), kRemindMinutes, letters, "");
+        keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), fw::ProgramPath(), kRemindMinutes, letters, "");
     }
     InstallScheduler("Formwell SchedulerV2.exe");
     RegStatusWriter(store, clock, product).WriteStatus('L');

@@ -7,6 +7,7 @@
 #include "ModemPage.h"
 #include "RegWind.h"
 #include "ScriptInterpreter.h"
+#include "TextRoutines.h"
 
 #include <cstring>
 
@@ -15,13 +16,6 @@ namespace {
 RegWind* Wizard(WizardBuild& build)
 {
     return build.current;
-}
-
-std::string TrimmedRight(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.pop_back();
-    return s;
 }
 
 template <class PageClass>
@@ -87,7 +81,8 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
     });
     interpreter.RegisterCommand("SETCONSTRAINT", [b](ScriptInterpreter& s) {
         char tag[4];
-        std::string name = TrimmedRight(s.Source().ReadTagAndLine(tag, 49));
+        std::string name = s.Source().ReadTagAndLine(tag, 49);
+        TrimRight(name);
         Constraint* rule = ConstraintList::Instance().Find(name);
         RegWind* w = Wizard(*b);
         if (!rule || !w)

@@ -6,13 +6,7 @@
 
 std::string Win32ScriptEnvironment::ProgramDirectory()
 {
-    char path[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return std::string();
-    std::string p(path, n);
-    std::size_t slash = p.find_last_of('\\');
-    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+    return fw::ProgramDirectory();
 }
 
 bool Win32ScriptEnvironment::ReadFile(const std::string& path, std::string* bytes)
