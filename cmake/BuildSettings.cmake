@@ -53,21 +53,17 @@ set(FW_PURCHASE_YEAR_FIRST "2000" CACHE STRING "Oldest year of purchase offered"
 set(FW_PURCHASE_YEAR_LAST "${_fw_this_year}" CACHE STRING "Newest year of purchase offered")
 
 # Addresses left empty follow the web server and the product code.
-if(FW_WEB_REG_URL STREQUAL "")
-  set(FW_WEB_REG_URL_VALUE "${FW_REG_WEB_SERVER}/register/${_fw_product_lower}.htm")
-else()
-  set(FW_WEB_REG_URL_VALUE "${FW_WEB_REG_URL}")
-endif()
-if(FW_DROP_LOCATION_URL STREQUAL "")
-  set(FW_DROP_LOCATION_URL_VALUE "${FW_REG_WEB_SERVER}/droplocs/${_fw_product_lower}.txt")
-else()
-  set(FW_DROP_LOCATION_URL_VALUE "${FW_DROP_LOCATION_URL}")
-endif()
-if(FW_THANKYOU_URL STREQUAL "")
-  set(FW_THANKYOU_URL_VALUE "${FW_REG_WEB_SERVER}/${FW_PRODUCT_CODE}thanks.htm")
-else()
-  set(FW_THANKYOU_URL_VALUE "${FW_THANKYOU_URL}")
-endif()
+# <name>_VALUE: the setting, or when it is empty the given default.
+function(_fw_address name default)
+  if("${${name}}" STREQUAL "")
+    set(${name}_VALUE "${default}" PARENT_SCOPE)
+  else()
+    set(${name}_VALUE "${${name}}" PARENT_SCOPE)
+  endif()
+endfunction()
+_fw_address(FW_WEB_REG_URL "${FW_REG_WEB_SERVER}/register/${_fw_product_lower}.htm")
+_fw_address(FW_DROP_LOCATION_URL "${FW_REG_WEB_SERVER}/droplocs/${_fw_product_lower}.txt")
+_fw_address(FW_THANKYOU_URL "${FW_REG_WEB_SERVER}/${FW_PRODUCT_CODE}thanks.htm")
 
 # The settings that the program's code reads, as C string literals for
 # BuildSettings.h: quotes and backslashes escaped, a written \n kept as a
