@@ -50,7 +50,6 @@ ScriptedHost::~ScriptedHost()
     ConstraintNotifier::Install(previousNotifier);
     StringTableMgr::Instance().DeleteAll();
     ConstraintList::Instance().DeleteAllConstraints();
-    SetDefaultEditFlags(0);
 }
 
 void RunLines(ScriptInterpreter& interpreter, const std::string& script)

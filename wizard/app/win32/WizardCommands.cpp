@@ -76,8 +76,8 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         if (s.Container() && s.Container()->Parent())
             s.SetContainer(s.Container()->Parent());
     });
-    interpreter.RegisterCommand("DEFAULTFLAG", [](ScriptInterpreter& s) {
-        SetDefaultEditFlags(static_cast<unsigned>(s.Source().ReadNumber(true)));
+    interpreter.RegisterCommand("DEFAULTFLAG", [b](ScriptInterpreter& s) {
+        b->defaultEditFlags = static_cast<unsigned>(s.Source().ReadNumber(true));
     });
     interpreter.RegisterCommand("SETCONSTRAINT", [b](ScriptInterpreter& s) {
         char tag[4];

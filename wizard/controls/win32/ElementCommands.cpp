@@ -1,3 +1,5 @@
+#include "ElementCommands.h"
+
 #include "ChoiceCommands.h"
 #include "KvBasicDialog.h"
 #include "KvCaption.h"
@@ -5,26 +7,10 @@
 #include "KvPushButton.h"
 #include "ScriptInterpreter.h"
 #include "TextEntryCommands.h"
-#include "WizardCommands.h"
 
-namespace {
-unsigned gDefaultEditFlags = 0;
-
-}  // namespace
-
-unsigned DefaultEditFlags()
+void RegisterElementCommands(ScriptInterpreter& interpreter, ElementBuild& build)
 {
-    return gDefaultEditFlags;
-}
-
-void SetDefaultEditFlags(unsigned flags)
-{
-    gDefaultEditFlags = flags;
-}
-
-void RegisterElementCommands(ScriptInterpreter& interpreter, WizardBuild& build)
-{
-    WizardBuild* b = &build;
+    ElementBuild* b = &build;
     interpreter.RegisterCommand("CAPTION", [](ScriptInterpreter& s) { MakeElement<KvCaption>(s, true); });
     interpreter.RegisterCommand("PUSHBUTTON", [](ScriptInterpreter& s) {
         KvPushButton* button = MakeElement<KvPushButton>(s, true);
@@ -33,9 +19,7 @@ void RegisterElementCommands(ScriptInterpreter& interpreter, WizardBuild& build)
                 page->SetDefaultButton(button);
     });
     interpreter.RegisterCommand("EDIT", [b](ScriptInterpreter& s) {
-        unsigned flags = gDefaultEditFlags | (b->firstEditMark ? unsigned(kFlagTabGroup) : 0u);
-        b->firstEditMark = false;
-        MakeElement<KvEdit>(s, true, flags);
+        MakeElement<KvEdit>(s, true, b->TakeEditFlags(kFlagTabGroup));
     });
     RegisterTextEntryCommands(interpreter, build);
     RegisterChoiceCommands(interpreter, build);

@@ -9,7 +9,8 @@
 #include "MaskConstraint.h"
 #include "MessageBoxNotifier.h"
 #include "ScriptInterpreter.h"
-#include "WizardCommands.h"
+#include "ElementBuild.h"
+#include "KvWind.h"
 
 #include <memory>
 
@@ -20,26 +21,24 @@ constexpr std::size_t kNameChars = 51;
 // An entry field in the current container with the script font; the first
 // one after a page line starts a tab group.
 template <class Field>
-void MakeEntryField(ScriptInterpreter& s, WizardBuild& build)
+void MakeEntryField(ScriptInterpreter& s, ElementBuild& build)
 {
     KvWind* container = s.Container();
     if (!container)
         return;
-    unsigned flags = DefaultEditFlags() | (build.firstEditMark ? unsigned(kFlagTabGroup) : 0u);
-    build.firstEditMark = false;
-    auto* field = new Field(s.Source(), container, flags);
+    auto* field = new Field(s.Source(), container, build.TakeEditFlags(kFlagTabGroup));
     field->SetFont(s.CurrentFont());
 }
 
 }  // namespace
 
-void RegisterTextEntryCommands(ScriptInterpreter& interpreter, WizardBuild& build)
+void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& build)
 {
     // Rules tell the user in message boxes unless something else listens.
     if (!ConstraintNotifier::Current())
         ConstraintNotifier::Install(&MessageBoxNotifier::Instance());
 
-    WizardBuild* b = &build;
+    ElementBuild* b = &build;
     interpreter.RegisterCommand("EDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvEdit>(s, *b); });
     interpreter.RegisterCommand("MASKEDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvMaskEdit>(s, *b); });
     interpreter.RegisterCommand("DATEFIELD", [](ScriptInterpreter& s) {

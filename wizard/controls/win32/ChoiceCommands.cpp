@@ -16,14 +16,14 @@
 #include "KvStateButton.h"
 #include "KvStringList.h"
 #include "ScriptInterpreter.h"
-#include "WizardCommands.h"
+#include "ElementCommands.h"
 
 namespace {
 
 
 // A group line: the new group takes the following element lines.
 template <class Group, class... Args>
-void OpenGroup(ScriptInterpreter& s, WizardBuild& build, Args... args)
+void OpenGroup(ScriptInterpreter& s, ElementBuild& build, Args... args)
 {
     if (Group* group = MakeElement<Group>(s, false, args...)) {
         build.lastGroup = group;
@@ -42,9 +42,9 @@ KvStringList* ListOfLine(ScriptInterpreter& s)
 
 }  // namespace
 
-void RegisterChoiceCommands(ScriptInterpreter& interpreter, WizardBuild& build)
+void RegisterChoiceCommands(ScriptInterpreter& interpreter, ElementBuild& build)
 {
-    WizardBuild* b = &build;
+    ElementBuild* b = &build;
     interpreter.RegisterCommand("CHECKBOX", [](ScriptInterpreter& s) {
         MakeElement<KvStateButton>(s, true, static_cast<short>(KvStateButton::kCheckBox));
     });
@@ -60,11 +60,11 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, WizardBuild& build)
             popup->SetFont(s.CurrentFont());
         }
     });
-    interpreter.RegisterCommand("COMBO", [](ScriptInterpreter& s) {
+    interpreter.RegisterCommand("COMBO", [b](ScriptInterpreter& s) {
         KvStringList* list = ListOfLine(s);
         if (!list)
             return;
-        if (KvCombo* combo = MakeElement<KvCombo>(s, false, DefaultEditFlags())) {
+        if (KvCombo* combo = MakeElement<KvCombo>(s, false, b->defaultEditFlags)) {
             combo->Fill(*list);
             if (!combo->InitialText().empty())
                 combo->SetValue(combo->InitialText().c_str());
