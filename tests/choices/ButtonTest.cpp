@@ -52,7 +52,7 @@ public:
         s.Run(">CAPTION -CAP 300 300 10 10 placed\n"
               ">TOGGLEBUTTON -TG1 10 10 48 20 80 5 0 TOG On\n"
               ">TOGGLEBUTTON -TG2 70 10 48 20 81 5 1 TOG Stays\n");
-        KRect previous = KvInStream::PreviousRect();
+        KRect previous = s.interpreter.PreviousRect();
         previousKept = previous.left == 300 && previous.bottom == 310;
         auto* first = s.Find<KToggleButton>("-TG1");
         auto* second = s.Find<KToggleButton>("-TG2");

@@ -22,7 +22,8 @@ namespace {
 struct ChoiceWizard {
     Win32ScriptEnvironment env;
     ScriptInterpreter interpreter{env, "", "EN"};
-    WizardBuild build;
+    TestServices system;
+    WizardBuild build{system.services};
     RecordingNotifier notices;
     ConstraintNotifier* previousNotifier;
 

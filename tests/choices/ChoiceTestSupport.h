@@ -37,7 +37,8 @@ public:
 struct ScriptedHost {
     Win32ScriptEnvironment env;
     ScriptInterpreter interpreter{env, "", "EN"};
-    WizardBuild build;
+    TestServices system;
+    WizardBuild build{system.services};
     Host host;
     RecordingNotifier notices;
     ConstraintNotifier* previousNotifier;

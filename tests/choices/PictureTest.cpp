@@ -128,7 +128,7 @@ TEST(KvDibWind, PictureSizedToItsBitmap)
           ">GRAPHIC -RWH 16 19 0 TBAN\n"
           ">GRAPHIC -CMI  58  50 1 TPAL\n"
           ">GRAPHIC -GON 70 80 0 NOSUCH\n");
-    KRect previous = KvInStream::PreviousRect();
+    KRect previous = s.interpreter.PreviousRect();
     EXPECT_EQ(300, previous.left);   // pictures neither use nor move the previous rectangle
     EXPECT_EQ(310, previous.right);
 

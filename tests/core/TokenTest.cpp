@@ -96,7 +96,7 @@ TEST(Tokens, ReadingPastTheEndNeverLeavesTheData)
 
 TEST(ReadRect, RelativeFieldsFollowThePreviousRectangle)
 {
-    KvInStream::SetPreviousRect(KRect{});
+    KRect previous{};   // one run's, shared by its streams
     struct Case {
         const char* text;
         KRect expected;
@@ -109,10 +109,11 @@ TEST(ReadRect, RelativeFieldsFollowThePreviousRectangle)
     };
     for (const Case& c : cases) {
         KvTextStream in(c.text);
+        in.SharePreviousRect(&previous);
         KRect r = in.ReadRect();
         EXPECT_EQ(c.expected, r) << c.text << " gave " << r.left << "," << r.top << "," << r.right << ","
                                  << r.bottom;
-        EXPECT_EQ(c.expected, KvInStream::PreviousRect()) << c.text;
+        EXPECT_EQ(c.expected, previous) << c.text;
     }
 }
 

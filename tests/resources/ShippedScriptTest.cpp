@@ -76,7 +76,6 @@ struct Reading {
 
     explicit Reading(const std::string& text)
     {
-        KvInStream::SetPreviousRect({});
         probe = std::make_unique<ScriptProbe>(fixture, BitmapSize);
         fixture.env.resources["PAGESEN"] = text;
         fixture.interpreter.RunBuiltInScript("EN");

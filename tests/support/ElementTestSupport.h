@@ -6,9 +6,11 @@
 #include "KvInStream.h"
 #include "KvWind.h"
 #include "ScriptInterpreter.h"
+#include "StoreTestSupport.h"
 #include "Win32ScriptEnvironment.h"
 #include "Window.h"
 #include "WizardCommands.h"
+#include "WizardServices.h"
 
 #include <string>
 #include <vector>
@@ -46,14 +48,35 @@ template <class Element, class... Args>
 Element* Make(const std::string& line, KvWind* parent, Args... args)
 {
     KvTextStream in(line + "\n");
-    return new Element(in, parent, args...);
+    return parent->AddChild(std::make_unique<Element>(in, parent, args...));
 }
+
+// The same for lines of one script: relative fields follow the rectangle
+// of the line before, kept in previous.
+template <class Element, class... Args>
+Element* MakeAfter(KRect& previous, const std::string& line, KvWind* parent, Args... args)
+{
+    KvTextStream in(line + "\n");
+    in.SharePreviousRect(&previous);
+    return parent->AddChild(std::make_unique<Element>(in, parent, args...));
+}
+
+// What a wizard built in a test reaches instead of the system: memory, so
+// that no test touches the prefix's registry or Windows directory.
+struct TestServices {
+    MemoryDisk disk;
+    MemoryDataFile dataFile{disk};
+    MemoryProfileStore profile;
+    FixedClock clock{0};
+    WizardServices services{profile, clock, dataFile};
+};
 
 // The wizard of a script, with the element commands of the real program.
 struct Wizard {
     Win32ScriptEnvironment env;
     ScriptInterpreter interpreter{env, "", "EN"};
-    WizardBuild build;
+    TestServices system;
+    WizardBuild build{system.services};
 
     explicit Wizard(const std::string& script);
     ~Wizard();

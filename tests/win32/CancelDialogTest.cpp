@@ -79,8 +79,7 @@ TEST_F(CancelDialog, EachButtonHasItsOutcome)
     };
     for (const Case& c : cases) {
         SHDeleteKeyA(HKEY_CURRENT_USER, kKey);
-        CancelRegMgr dialog(2100, "TCX1", "Test product", 20160);
-        dialog.SetStores(&store, &clock);
+        CancelRegMgr dialog(2100, store, clock, "TCX1", "Test product", 20160);
         INT_PTR result = 0;
         Pressed p = RunAndPress(dialog, c.id, &result);
         ASSERT_TRUE(p.shown) << c.id;
@@ -102,8 +101,7 @@ TEST_F(CancelDialog, EachButtonHasItsOutcome)
 TEST_F(CancelDialog, RemindLaterStoresTheReminderAndNeverCodeReplacesN)
 {
     {
-        CancelRegMgr dialog(2100, "TCX1", "Test product", 77);
-        dialog.SetStores(&store, &clock);
+        CancelRegMgr dialog(2100, store, clock, "TCX1", "Test product", 77);
         dialog.SetLanguage("DE");
         dialog.SetReminderText(std::string(300, 'r'));
         INT_PTR result = 0;
@@ -112,8 +110,7 @@ TEST_F(CancelDialog, RemindLaterStoresTheReminderAndNeverCodeReplacesN)
     ReminderKeeper keeper(store, clock);
     ASSERT_EQ(1, keeper.Count());
     {
-        CancelRegMgr dialog(2100, "TCX1", "Test product", 77);
-        dialog.SetStores(&store, &clock);
+        CancelRegMgr dialog(2100, store, clock, "TCX1", "Test product", 77);
         dialog.SetNeverCode('T');
         dialog.SetHideCancel(true);
         INT_PTR result = 0;
@@ -125,8 +122,7 @@ TEST_F(CancelDialog, RemindLaterStoresTheReminderAndNeverCodeReplacesN)
 
 TEST_F(CancelDialog, AMissingTemplateEndsAtOnce)
 {
-    CancelRegMgr dialog(4999, "TCX1", "Test product", 20160);
-    dialog.SetStores(&store, &clock);
+    CancelRegMgr dialog(4999, store, clock, "TCX1", "Test product", 20160);
     EXPECT_EQ(-1, dialog.Run());
     EXPECT_EQ(CancelRegMgr::kNone, dialog.OutcomeCode());
 }

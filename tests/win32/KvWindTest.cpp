@@ -27,9 +27,10 @@ RECT RectInParent(KvWind* w)
 TEST(KvWind, RelativeRectanglesPlaceTheWindows)
 {
     Host host;
-    Make<KvPushButton>("-NEX 310 420 75 23 -1 2001 0 Next >", &host);
-    KvWind* cancel = Make<KvPushButton>("-CAN +85 +0 +0 +0 -1 811 0 Cancel", &host);
-    KvWind* other = Make<KvPushButton>("-OTH -300 -1 +10 +10 -1 2 0 Other", &host);
+    KRect previous{};
+    MakeAfter<KvPushButton>(previous, "-NEX 310 420 75 23 -1 2001 0 Next >", &host);
+    KvWind* cancel = MakeAfter<KvPushButton>(previous, "-CAN +85 +0 +0 +0 -1 811 0 Cancel", &host);
+    KvWind* other = MakeAfter<KvPushButton>(previous, "-OTH -300 -1 +10 +10 -1 2 0 Other", &host);
     RECT r = RectInParent(cancel);
     EXPECT_EQ(395, r.left);
     EXPECT_EQ(420, r.top);

@@ -303,3 +303,33 @@ TEST(WizardCommands, NothingBeforeWindAndElementsNeedAContainer)
     EXPECT_EQ(nullptr, z.Tag("NAME"));
     EXPECT_EQ("on the wizard", z.Tag("ROOT")->Text());   // no page yet: the wizard holds it
 }
+
+TEST(RegWind, KeepsItsAnswersInTheDataFileOfItsServices)
+{
+    const char script[] = ">WIND T 0 0 300 300 0 T\n>PAGE -P00 0 0 300 300 1 _\n>EDIT NAME 10 10 100 20 _\n>END\n";
+    std::string saved;
+    {
+        Wizard first(script);
+        SetWindowTextA(first.Hwnd("NAME"), "Ada Byron");
+        ASSERT_TRUE(first.w().CollectPage(false));
+        first.build.wizard.reset();   // the wizard saves as it goes
+        saved = first.system.disk.content;
+    }
+    EXPECT_NE(std::string::npos, saved.find("Ada Byron"));
+
+    Wizard second("");
+    second.system.disk.content = saved;
+    second.Run(script);
+    EXPECT_EQ("Ada Byron", second.Tag("NAME")->Text());
+}
+
+TEST(WizardCommands, DefaultFlagsLastForOneBuildOnly)
+{
+    {
+        Wizard first(">WIND T 0 0 200 200 0x200 T\n>PAGE -P00 0 0 9 9 1 _\n>DEFAULTFLAG 0x200\n"
+                     ">EDIT KEEP 0 0 9 9 _\n>END\n");
+        EXPECT_TRUE(first.Tag("KEEP")->GetFlags() & kFlagKeepScriptValue);
+    }
+    Wizard second(">WIND T 0 0 200 200 0x200 T\n>PAGE -P00 0 0 9 9 1 _\n>EDIT NAME 0 0 9 9 _\n>END\n");
+    EXPECT_FALSE(second.Tag("NAME")->GetFlags() & kFlagKeepScriptValue);
+}

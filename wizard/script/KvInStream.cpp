@@ -5,11 +5,6 @@
 #include <cstring>
 #include <limits>
 
-namespace {
-KRect gPreviousRect;   // one for the whole process, never reset
-
-}  // namespace
-
 bool IsScriptWhite(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -229,24 +224,14 @@ KRect KvInStream::ReadRect()
         relative[i] = c == '+' || c == '-';
         value[i] = ReadNumber();
     }
-    const KRect prev = gPreviousRect;
+    const KRect prev = PreviousRect();
     KRect r;
     r.left = relative[0] ? value[0] + prev.left : value[0];
     r.top = relative[1] ? value[1] + prev.top : value[1];
     r.right = r.left + (relative[2] ? prev.Width() : value[2]);
     r.bottom = r.top + (relative[3] ? prev.Height() : value[3]);
-    gPreviousRect = r;
+    SetPreviousRect(r);
     return r;
-}
-
-KRect KvInStream::PreviousRect()
-{
-    return gPreviousRect;
-}
-
-void KvInStream::SetPreviousRect(const KRect& rect)
-{
-    gPreviousRect = rect;
 }
 
 KvTextStream::KvTextStream(std::string text) : KvInStream(nullptr, 0), text_(std::move(text))

@@ -74,8 +74,12 @@ public:
     // x, y, w, h with the shared relative rule; updates the previous rectangle.
     KRect ReadRect();
 
-    static KRect PreviousRect();
-    static void SetPreviousRect(const KRect& rect);
+    // The rectangle relative fields follow. A stream keeps its own until it
+    // is given the one of the run it belongs to (the interpreter's), so that
+    // every script a run reads follows the element placed last.
+    void SharePreviousRect(KRect* previous) { sharedPrevious_ = previous; }
+    KRect PreviousRect() const { return sharedPrevious_ ? *sharedPrevious_ : ownPrevious_; }
+    void SetPreviousRect(const KRect& rect) { (sharedPrevious_ ? *sharedPrevious_ : ownPrevious_) = rect; }
 
 protected:
     // Points the source at other bytes, from their start, with clear marks.
@@ -95,6 +99,8 @@ private:
     std::size_t pos_ = 0;
     bool eof_ = false;
     bool fail_ = false;
+    KRect ownPrevious_;
+    KRect* sharedPrevious_ = nullptr;
 };
 
 bool IsScriptWhite(int c);

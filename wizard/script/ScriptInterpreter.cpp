@@ -49,6 +49,7 @@ void ScriptInterpreter::RunScript(KvInStream* source)
     if (!source_)
         return;
     KvInStream& in = *source_;
+    in.SharePreviousRect(&previousRect_);
     bool skipping = false;
     endSeen_ = false;
     while (!in.AtEnd() && in.Good()) {

@@ -43,6 +43,9 @@ public:
     ScriptWizard* GetWizard() const { return wizard_; }
 
     KvInStream& Source() { return *source_; }
+    // Where the last element of this run was placed; every script the
+    // interpreter reads shares it.
+    KRect PreviousRect() const { return previousRect_; }
     ScriptEnvironment& Environment() { return env_; }
     void SetWizard(ScriptWizard* wizard) { wizard_ = wizard; }
     KvWind* Container() const { return container_; }
@@ -81,6 +84,7 @@ private:
 
     ScriptEnvironment& env_;
     KvInStream* source_ = nullptr;
+    KRect previousRect_;
     ScriptWizard* wizard_ = nullptr;
     KvWind* container_ = nullptr;
     KvWind* currentPage_ = nullptr;

@@ -30,7 +30,8 @@ long MossgateRegWind::OnEvent(KvWind* source, int code, long argument)
     return RegWind::OnEvent(source, code, argument);
 }
 
-std::unique_ptr<RegWind> CreateMossgateRegWind(KvInStream& in, ScriptInterpreter& interpreter)
+std::unique_ptr<RegWind> CreateMossgateRegWind(KvInStream& in, ScriptInterpreter& interpreter,
+                                               WizardServices& services)
 {
-    return std::make_unique<MossgateRegWind>(in, &interpreter);
+    return std::make_unique<MossgateRegWind>(in, &interpreter, services);
 }

@@ -16,4 +16,5 @@ private:
 };
 
 // The wizard factory installed into the interpreter.
-std::unique_ptr<RegWind> CreateMossgateRegWind(KvInStream& in, ScriptInterpreter& interpreter);
+std::unique_ptr<RegWind> CreateMossgateRegWind(KvInStream& in, ScriptInterpreter& interpreter,
+                                               WizardServices& services);

@@ -3,12 +3,13 @@
 #include "BuildSettings.h"
 #include "KvCommandLineInfo.h"
 #include "MossgateRegWind.h"
+#include "RegFile.h"
 #include "ScriptInterpreter.h"
 #include "Win32ScriptEnvironment.h"
 
 #include <commctrl.h>
 
-OrvelRegApp::OrvelRegApp() = default;
+OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName)) {}
 
 OrvelRegApp::~OrvelRegApp() = default;
 

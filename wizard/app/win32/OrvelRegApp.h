@@ -2,7 +2,11 @@
 #include "App.h"
 #include "CMainFrame.h"
 #include "FieldList.h"
+#include "Win32DataFile.h"
+#include "Win32ProfileStore.h"
+#include "Win32WallClock.h"
 #include "WizardCommands.h"
+#include "WizardServices.h"
 
 #include <memory>
 #include <string>
@@ -29,5 +33,10 @@ private:
     std::unique_ptr<CMainFrame> hiddenFrame_;
     std::string language_;
     FieldList commandLineHeaders_;
-    WizardBuild build_;
+    // What the wizard reaches the system through, made here once.
+    Win32ProfileStore profile_;
+    Win32WallClock clock_;
+    Win32DataFile dataFile_;
+    WizardServices services_{profile_, clock_, dataFile_};
+    WizardBuild build_{services_};
 };

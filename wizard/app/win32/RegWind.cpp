@@ -9,16 +9,12 @@
 #include "Packet.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
+#include "WizardCommandCodes.h"
 
 #include <cstring>
 
-namespace {
-constexpr unsigned kWizardTopmost = 0x10000;
-constexpr unsigned kWizardHidden = 0x20000;
-constexpr unsigned kWizardNoDataFile = 0x200;
-}  // namespace
-
-RegWind::RegWind(KvInStream& in, ScriptInterpreter* interpreter) : interpreter_(interpreter)
+RegWind::RegWind(KvInStream& in, ScriptInterpreter* interpreter, WizardServices& services)
+    : services_(services), interpreter_(interpreter)
 {
     std::string name = in.ReadWord(51);
     char tag[4] = {0, 0, 0, 0};
@@ -57,13 +53,11 @@ RegWind::~RegWind()
 void RegWind::DeletePages()
 {
     eventsSuppressed_ = 1;
-    for (int i = pageCount_ - 1; i >= 0; --i) {
-        delete pages_[i];
-        pages_[i] = nullptr;
-    }
-    // Pages the array had no room for are children too.
-    while (!children_.empty())
-        delete children_.back();
+    // The pages are the wizard's children, the last one made goes first;
+    // pages the array had no room for go with them.
+    children_.DestroyAll(true);
+    for (KvRegPage*& page : pages_)
+        page = nullptr;
     eventsSuppressed_ = 0;
     pageCount_ = 0;
     currentPage_ = -1;
@@ -91,7 +85,7 @@ bool RegWind::AddPage(KvRegPage* page, int kind)
     else
         page->Show(false);
     pages_[pageCount_++] = page;
-    if (kind == 2)
+    if (kind == kMethodPage)
         methodPage_ = static_cast<MethodPage*>(page);
     return true;
 }
@@ -251,10 +245,10 @@ bool RegWind::PreTranslateMessage(MSG* msg)
 
 void RegWind::OnAlternateNavigation(int command)
 {
-    if (command == 2012)
-        OnEvent(this, 2000, 0);
-    else if (command == 2013)
-        OnEvent(this, 2001, 0);
+    if (command == kCmdAlternateBack)
+        OnEvent(this, kCmdBack, 0);
+    else if (command == kCmdAlternateNext)
+        OnEvent(this, kCmdNext, 0);
 }
 
 void RegWind::OnPageShown(int) {}

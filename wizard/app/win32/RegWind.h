@@ -4,6 +4,7 @@
 #include "LanguageSetter.h"
 #include "RegistrationRecord.h"
 #include "ScriptWizard.h"
+#include "WizardServices.h"
 
 #include <memory>
 #include <string>
@@ -23,9 +24,16 @@ public:
     static constexpr int kMaxPages = 20;
     static constexpr UINT kLanguageMessage = 1074;
     static constexpr ULONG_PTR kRemoteCommandData = 0x46575243;   // "FWRC"
+    // WIND flags.
+    static constexpr unsigned kWizardNoDataFile = 0x200;   // neither read nor write the data file
+    static constexpr unsigned kWizardTopmost = 0x10000;
+    static constexpr unsigned kWizardHidden = 0x20000;
+    // What a page line made, for AddPage.
+    enum PageKind : int { kDataPage = 0, kModemPage = 1, kMethodPage = 2 };
 
-    // Reads the WIND line after its keyword.
-    RegWind(KvInStream& in, ScriptInterpreter* interpreter);
+    // Reads the WIND line after its keyword; the wizard reaches the system
+    // only through services, which outlive it.
+    RegWind(KvInStream& in, ScriptInterpreter* interpreter, WizardServices& services);
     ~RegWind() override;
     FieldList* ProductRecord() const { return productRecord_; }
 
@@ -122,6 +130,7 @@ private:
     void DumpRecord();
     bool CollectElement(KvWind* element, bool validate, Packet& packet, FieldList& alternates);
 
+    WizardServices& services_;
     KvRegPage* pages_[kMaxPages] = {};
     int pageCount_ = 0;
     int currentPage_ = -1;

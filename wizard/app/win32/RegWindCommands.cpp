@@ -7,6 +7,7 @@
 #include "RegWind.h"
 #include "ScriptEnvironment.h"
 #include "ScriptInterpreter.h"
+#include "WizardCommandCodes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@ namespace {
 struct Offset {
     int back, forward, delta;
 };
+// Each pair of commands goes back or on by that many pages.
 const Offset kOffsets[] = {
     {2004, 2005, 2}, {2007, 2008, 3}, {2014, 2015, 4}, {2009, 2010, 5}, {2018, 2020, 6},
     {2021, 2022, 7}, {2023, 2024, 8}, {2025, 2026, 9}, {2027, 2028, 10},
@@ -42,22 +44,22 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
             return 0;
         }
         break;
-    case 2000:
+    case kCmdBack:
         if (currentPage_ > 0)
             Move(-1);
         break;
-    case 2001:
+    case kCmdNext:
         if (currentPage_ + 1 < pageCount_)
             Move(1);
         break;
-    case 2011:
+    case kCmdJumpByRule:
         JumpByRule();
         break;
-    case 2012:
-    case 2013:
+    case kCmdAlternateBack:
+    case kCmdAlternateNext:
         OnAlternateNavigation(code);
         break;
-    case 810:
+    case kCmdRegister:
         if (!CollectPage(false))
             return 0;
         if (SendRegistration()) {
@@ -67,12 +69,12 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
         }
         // Every attempt is remembered, so nothing typed is lost if the
         // program ends unexpectedly afterwards.
-        if (!(flags_ & 0x200))
+        if (!(flags_ & kWizardNoDataFile))
             SaveRecord();
         break;
-    case 811:
-    case 812:
-        if (ConfirmCancel(code == 812)) {
+    case kCmdCancel:
+    case kCmdCancelNoReminder:
+        if (ConfirmCancel(code == kCmdCancelNoReminder)) {
             if (Handle())
                 SetFocus(Handle());
             CollectPage(false);
@@ -80,11 +82,11 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
             return 0;
         }
         break;
-    case 819:
+    case kCmdRemindLater:
         RemindLater();
         fw::App::Instance() ? fw::App::Instance()->RequestQuit(0) : PostQuitMessage(0);
         break;
-    case 2999:
+    case kCmdDone:
         EndAfterCommand();
         return 0;
     default:
@@ -173,7 +175,7 @@ void RegWind::HandleRemoteCommand(const char* code, const char* tag, const std::
         ShowByTag(tag, true);
     } else if (is("NSCR") || is("PSCR")) {
         const int was = currentPage_;
-        SendEvent(is("NSCR") ? 2001 : 2000, 0);
+        SendEvent(is("NSCR") ? kCmdNext : kCmdBack, 0);
         if (currentPage_ != was)
             serverMovedPage_ = true;
     } else if (is("TCMD")) {

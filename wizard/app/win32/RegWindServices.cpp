@@ -7,9 +7,6 @@
 #include "RegWind.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
-#include "Win32DataFile.h"
-#include "Win32ProfileStore.h"
-#include "Win32WallClock.h"
 
 #include <cstring>
 
@@ -20,6 +17,20 @@ std::string Code(const FieldList& headers, const char* tag)
 {
     return headers.GetValue(tag).substr(0, 4);
 }
+
+// The services' data file as the RegFile's own: the file outlives the
+// RegFile, which only forwards to it.
+class SharedDataFile : public DataFile {
+public:
+    explicit SharedDataFile(DataFile& file) : file_(file) {}
+    Status Check() override { return file_.Check(); }
+    bool CreateEmpty() override { return file_.CreateEmpty(); }
+    bool Read(std::size_t limit, std::string* bytes) override { return file_.Read(limit, bytes); }
+    bool Replace(const std::string& bytes) override { return file_.Replace(bytes); }
+
+private:
+    DataFile& file_;
+};
 
 // Installs the scheduler program into the Startup folder; the installer
 // is not part of this program yet.
@@ -39,8 +50,7 @@ bool RegWind::SendRegistration()
 
 void RegWind::LoadRecord()
 {
-    dataFile_ = std::make_unique<RegFile>(
-        std::make_unique<Win32DataFile>(Win32DataFile::InWindowsDirectory(RegFile::kFileName)));
+    dataFile_ = std::make_unique<RegFile>(std::make_unique<SharedDataFile>(services_.dataFile));
     dataFile_->Load();
     if (FieldList* shared = dataFile_->GetSharedFields())
         record_.InitialValues().Merge(*shared);
@@ -81,17 +91,15 @@ void RegWind::MarkRegistered()
 
 void RegWind::RemindLater()
 {
-    Win32ProfileStore store;
-    Win32WallClock clock;
     char letters[3];
     language_.GetLettersTerminated(letters);
     const std::string product = Code(record_.Headers(), "PROD");
     {
-        ReminderKeeper keeper(store, clock);
+        ReminderKeeper keeper(services_.profile, services_.clock);
         keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), fw::ProgramPath(), kRemindMinutes, letters, "");
     }
     InstallScheduler("Formwell SchedulerV2.exe");
-    RegStatusWriter(store, clock, product).WriteStatus('L');
+    RegStatusWriter(services_.profile, services_.clock, product).WriteStatus('L');
 }
 
 void RegWind::ScheduleSelfRemoval() {}
@@ -100,17 +108,15 @@ bool RegWind::ConfirmCancel(bool hideRemind)
 {
     long minutes = kRemindMinutes;
     {
-        Win32ProfileStore store;
-        Win32WallClock clock;
-        ReminderKeeper keeper(store, clock);
+        ReminderKeeper keeper(services_.profile, services_.clock);
         long values[3];
         if (keeper.GetTestVals().size() >= 3 && ReminderKeeper::ReadTestVals(keeper.GetTestVals(), values, 3) == 3 &&
             values[2] >= 1 && values[2] <= 999)
             minutes = values[2];
     }
     const int templateId = reminderDialogId_ != 0 ? reminderDialogId_ : language_.Shift(2100);
-    CancelRegMgr dialog(templateId, Code(record_.Headers(), "PROD"), record_.Headers().GetValue("PRNM"), minutes,
-                        Handle());
+    CancelRegMgr dialog(templateId, services_.profile, services_.clock, Code(record_.Headers(), "PROD"),
+                        record_.Headers().GetValue("PRNM"), minutes, Handle());
     if (lastStatus_)
         dialog.SetNeverCode(lastStatus_);
     dialog.SetHideCancel(hideRemind);
@@ -125,5 +131,5 @@ bool RegWind::ConfirmCancel(bool hideRemind)
     // than end it unasked.
     if (result == -1)
         return false;
-    return result != IDOK;
+    return result != IDOK;   // IDOK: the user stays
 }

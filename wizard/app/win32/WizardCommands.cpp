@@ -24,15 +24,19 @@ void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind)
     RegWind* wizard = Wizard(build);
     if (!wizard)
         return;   // a page before WIND has nowhere to go; its line is dropped
-    auto* page = new PageClass(s.Source(), wizard, wizard->Handle());
+    auto* page = wizard->AddChild(std::make_unique<PageClass>(s.Source(), wizard, wizard->Handle()));
     wizard->AddPage(page, kind);
     s.SelectPage(page);
     build.firstEditMark = true;
-    if (kind == 1)
+    if (kind == RegWind::kModemPage)
         s.SetModemPage(page);
 }
 
 }  // namespace
+
+WizardBuild::WizardBuild(WizardServices& services) : services(services) {}
+
+WizardBuild::~WizardBuild() = default;
 
 void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
 {
@@ -40,7 +44,8 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
     interpreter.RegisterCommand("WIND", [b](ScriptInterpreter& s) {
         if (b->current)
             return;   // the first WIND made the wizard; the rest of this line is dropped
-        b->wizard = b->factory ? b->factory(s.Source(), s) : std::make_unique<RegWind>(s.Source(), &s);
+        b->wizard = b->factory ? b->factory(s.Source(), s, b->services)
+                               : std::make_unique<RegWind>(s.Source(), &s, b->services);
         if (!b->wizard)
             return;
         b->current = b->wizard.get();
@@ -50,9 +55,9 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         s.SetWizard(b->current);
         s.SelectPage(nullptr);
     });
-    interpreter.RegisterCommand("PAGE", [b](ScriptInterpreter& s) { AddPage<KvRegPage>(s, *b, 0); });
-    interpreter.RegisterCommand("METHODPAGE", [b](ScriptInterpreter& s) { AddPage<MethodPage>(s, *b, 2); });
-    interpreter.RegisterCommand("MODEMPAGE", [b](ScriptInterpreter& s) { AddPage<ModemPage>(s, *b, 1); });
+    interpreter.RegisterCommand("PAGE", [b](ScriptInterpreter& s) { AddPage<KvRegPage>(s, *b, RegWind::kDataPage); });
+    interpreter.RegisterCommand("METHODPAGE", [b](ScriptInterpreter& s) { AddPage<MethodPage>(s, *b, RegWind::kMethodPage); });
+    interpreter.RegisterCommand("MODEMPAGE", [b](ScriptInterpreter& s) { AddPage<ModemPage>(s, *b, RegWind::kModemPage); });
     interpreter.RegisterCommand("SETSTARTPAGES", [b](ScriptInterpreter& s) {
         int start = s.Source().ReadNumber();
         s.Source().ReadNumber();

@@ -1,6 +1,9 @@
 #pragma once
 #include "ElementBuild.h"
+#include "KvWind.h"
 #include "ScriptInterpreter.h"
+
+#include <memory>
 
 class KvWind;
 
@@ -16,7 +19,7 @@ Element* MakeElement(ScriptInterpreter& s, bool font, Args... args)
     KvWind* container = s.Container();
     if (!container)
         return nullptr;
-    auto* e = new Element(s.Source(), container, args...);
+    auto* e = container->AddChild(std::make_unique<Element>(s.Source(), container, args...));
     if (font)
         e->SetFont(s.CurrentFont());
     return e;

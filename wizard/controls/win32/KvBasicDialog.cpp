@@ -16,8 +16,7 @@ KvBasicDialog::~KvBasicDialog()
 {
     // Children go while the page's window still stands.
     eventsSuppressed_ = 1;
-    while (!children_.empty())
-        delete children_.front();
+    children_.DestroyAll();
 }
 
 void KvBasicDialog::SetDefaultButton(KvWind* button)

@@ -51,7 +51,7 @@ KvDateField::KvDateField(KvInStream& in, KvWind* parent) : KvBasicWindow(in, par
         place.left = kPlaces[i].left;
         place.right = kPlaces[i].right;
         place.bottom = client.bottom;
-        popups_[i] = new KvPopup(this, place, kPlaces[i].id, kPopupCommand, GetFlags());
+        popups_[i] = AddChild(std::make_unique<KvPopup>(this, place, kPlaces[i].id, kPopupCommand, GetFlags()));
         popups_[i]->SetTag(kPlaces[i].tag);
     }
     FillDays(kFullDayItems);

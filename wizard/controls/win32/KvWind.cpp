@@ -8,19 +8,45 @@
 #include <cstdlib>
 #include <cstring>
 
-KvWind::KvWind(KvWind* parent)
+ChildList::ChildList() = default;
+
+ChildList::~ChildList()
 {
-    if (parent) {
-        parent_ = parent;
-        parent->AddChild(this);
+    DestroyAll();
+}
+
+KvWind* ChildList::Add(std::unique_ptr<KvWind> child)
+{
+    owned_.push_back(std::move(child));
+    return owned_.back().get();
+}
+
+std::unique_ptr<KvWind> ChildList::Release(KvWind* child)
+{
+    auto it = std::find_if(owned_.begin(), owned_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == owned_.end())
+        return nullptr;
+    std::unique_ptr<KvWind> taken = std::move(*it);
+    owned_.erase(it);
+    return taken;
+}
+
+void ChildList::DestroyAll(bool lastFirst)
+{
+    while (!owned_.empty()) {
+        auto at = lastFirst ? owned_.end() - 1 : owned_.begin();
+        std::unique_ptr<KvWind> child = std::move(*at);
+        owned_.erase(at);
+        child.reset();
     }
 }
+
+KvWind::KvWind(KvWind* parent) : parent_(parent) {}
 
 KvWind::~KvWind()
 {
     eventsSuppressed_ = 1;
-    while (!children_.empty())
-        delete children_.front();
+    children_.DestroyAll();
     if (parent_)
         parent_->RemoveChild(this);
     // The window part may outlive this side by a moment; drop the tag mark.
@@ -42,9 +68,8 @@ void KvWind::SetWindow(fw::Window* window)
 
 void KvWind::RemoveChild(KvWind* child)
 {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end())
-        children_.erase(it);
+    // Called from the child's own destructor: give it up, do not destroy it again.
+    children_.Release(child).release();
 }
 
 void KvWind::ReadTag(KvInStream& in)
@@ -214,9 +239,9 @@ int KvWind::CountChildren() const
     return static_cast<int>(children_.size());
 }
 
-void KvWind::AddChild(KvWind* child)
+KvWind* KvWind::AddChild(std::unique_ptr<KvWind> child)
 {
-    children_.push_back(child);
+    return children_.Add(std::move(child));
 }
 
 KvWind* KvWind::FindByTag(const char* tag)
@@ -242,7 +267,7 @@ KvWind* KvWind::FindByText(const char* text)
     return nullptr;
 }
 
-const std::vector<KvWind*>& KvWind::GetChildren() const
+const ChildList& KvWind::GetChildren() const
 {
     return children_;
 }

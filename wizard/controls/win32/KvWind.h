@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,66 @@ class Window;
 }
 class Constraint;
 class KvFont;
+class KvWind;
+
+// The children an element owns, in the order they were added; walked as
+// plain pointers. A child that is destroyed by other means takes itself out.
+class ChildList {
+    using Owned = std::vector<std::unique_ptr<KvWind>>;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = KvWind*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = KvWind* const*;
+        using reference = KvWind*;
+
+        const_iterator() = default;
+        explicit const_iterator(Owned::const_iterator at) : at_(at) {}
+        KvWind* operator*() const { return at_->get(); }
+        const_iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++at_;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        Owned::const_iterator at_;
+    };
+
+    ChildList();
+    ~ChildList();
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+
+    const_iterator begin() const { return const_iterator(owned_.begin()); }
+    const_iterator end() const { return const_iterator(owned_.end()); }
+    bool empty() const { return owned_.empty(); }
+    std::size_t size() const { return owned_.size(); }
+    KvWind* front() const { return owned_.front().get(); }
+    KvWind* back() const { return owned_.back().get(); }
+    KvWind* operator[](std::size_t index) const { return owned_[index].get(); }
+
+    KvWind* Add(std::unique_ptr<KvWind> child);
+    // Gives up the child without destroying it; null when it is not here.
+    std::unique_ptr<KvWind> Release(KvWind* child);
+    // Destroys the children one by one, the first or the last first; each
+    // is out of the list before its destructor runs.
+    void DestroyAll(bool lastFirst = false);
+
+private:
+    Owned owned_;
+};
 
 // Element flags.
 enum : unsigned {
@@ -41,7 +103,9 @@ enum : int {
 
 // The interface of every page element and of the wizard itself: a node in
 // the element tree with a tag, flags, a value and events that climb to the
-// parent.
+// parent. The parent given at construction is where events go and whose
+// window holds this one's; the parent owns the element once it is added
+// with AddChild (MakeElement does both).
 class KvWind {
 public:
     explicit KvWind(KvWind* parent = nullptr);
@@ -72,10 +136,18 @@ public:
     virtual long SendEvent(int code, long argument);
     virtual void AddListener(KvWind* listener);
     virtual int CountChildren() const;
-    virtual void AddChild(KvWind* child);
+    // Takes ownership of a child made with this element as its parent.
+    KvWind* AddChild(std::unique_ptr<KvWind> child);
+    template <class Element>
+    Element* AddChild(std::unique_ptr<Element> child)
+    {
+        Element* e = child.get();
+        AddChild(std::unique_ptr<KvWind>(std::move(child)));
+        return e;
+    }
     virtual KvWind* FindByTag(const char* tag);
     virtual KvWind* FindByText(const char* text);
-    virtual const std::vector<KvWind*>& GetChildren() const;
+    virtual const ChildList& GetChildren() const;
     virtual unsigned GetFlags() const;
     virtual unsigned SetFlags(unsigned flags);
     virtual void AddFlags(unsigned bits);
@@ -117,7 +189,7 @@ protected:
     fw::Window* window_ = nullptr;
     char tag_[4] = {'?', '?', '?', '?'};
     KvWind* parent_ = nullptr;
-    std::vector<KvWind*> children_;
+    ChildList children_;
     unsigned flags_ = 0;
     int eventsSuppressed_ = 0;
     Constraint* constraint_ = nullptr;

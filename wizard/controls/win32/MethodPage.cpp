@@ -1,6 +1,7 @@
 #include "MethodPage.h"
 
 #include "KvControl.h"
+#include "WizardCommandCodes.h"
 
 #include <shellapi.h>
 
@@ -52,7 +53,7 @@ long MethodPage::OnEvent(KvWind* source, int code, long argument)
             return parent_ ? parent_->OnEvent(this, 2005, argument) : 0;
     }
     if (code == 822 || code == 823) {
-        long r = parent_ ? parent_->OnEvent(this, 2001, 0) : 0;
+        long r = parent_ ? parent_->OnEvent(this, kCmdNext, 0) : 0;
         const std::string& site = webSites_[webSiteIndex_];
         if (!site.empty())
             ShellExecuteA(nullptr, "open", site.c_str(), nullptr, "", SW_SHOWNA);

@@ -26,7 +26,7 @@ void MakeEntryField(ScriptInterpreter& s, ElementBuild& build)
     KvWind* container = s.Container();
     if (!container)
         return;
-    auto* field = new Field(s.Source(), container, build.TakeEditFlags(kFlagTabGroup));
+    auto* field = container->AddChild(std::make_unique<Field>(s.Source(), container, build.TakeEditFlags(kFlagTabGroup)));
     field->SetFont(s.CurrentFont());
 }
 
@@ -47,7 +47,7 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
         KvWind* container = s.Container();
         if (!container)
             return;
-        auto* field = new KvDateField(s.Source(), container);
+        auto* field = container->AddChild(std::make_unique<KvDateField>(s.Source(), container));
         if (month && year)
             field->SetLists(month, year);
         field->SetFont(s.CurrentFont());

@@ -3,17 +3,15 @@
 #include "RegStatusWriter.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
-#include "Win32ProfileStore.h"
-#include "Win32WallClock.h"
 
 namespace {
 CancelRegMgr::SchedulerInstaller gInstaller = nullptr;
 }  // namespace
 
-CancelRegMgr::CancelRegMgr(int templateId, const std::string& productName, const std::string& modelName,
-                           long minutes, HWND parent)
+CancelRegMgr::CancelRegMgr(int templateId, ProfileStore& store, WallClock& clock, const std::string& productName,
+                           const std::string& modelName, long minutes, HWND parent)
     : BetterDialog(templateId, parent), productName_(productName), modelName_(modelName.substr(0, 255)),
-      minutes_(minutes)
+      minutes_(minutes), store_(store), clock_(clock)
 {
 }
 
@@ -41,17 +39,17 @@ bool CancelRegMgr::OnCommand(int id, int, HWND)
         return true;
     case IDCANCEL:
         outcome_ = kCancelled;
-        EndDialog(1);
+        EndDialog(kResultLeave);
         return true;
-    case 3:
+    case kNeverButton:
         Never();
         outcome_ = kNever;
-        EndDialog(2);
+        EndDialog(kResultLeaveAfterChoice);
         return true;
-    case 4:
+    case kRemindButton:
         RemindLater();
         outcome_ = kRemind;
-        EndDialog(2);
+        EndDialog(kResultLeaveAfterChoice);
         return true;
     default:
         return false;
@@ -60,24 +58,16 @@ bool CancelRegMgr::OnCommand(int id, int, HWND)
 
 void CancelRegMgr::Never()
 {
-    Win32ProfileStore profile;
-    Win32WallClock wallClock;
-    ProfileStore& store = store_ ? *store_ : profile;
-    WallClock& clock = clock_ ? *clock_ : wallClock;
-    RegStatusWriter(store, clock, productName_).WriteStatus(neverCode_ ? neverCode_ : 'N');
+    RegStatusWriter(store_, clock_, productName_).WriteStatus(neverCode_ ? neverCode_ : 'N');
 }
 
 void CancelRegMgr::RemindLater()
 {
-    Win32ProfileStore profile;
-    Win32WallClock wallClock;
-    ProfileStore& store = store_ ? *store_ : profile;
-    WallClock& clock = clock_ ? *clock_ : wallClock;
     {
-        ReminderKeeper keeper(store, clock);
+        ReminderKeeper keeper(store_, clock_);
         keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_);
     }
     if (gInstaller)
         gInstaller("Formwell Scheduler.exe");
-    RegStatusWriter(store, clock, productName_).WriteStatus('L');
+    RegStatusWriter(store_, clock_, productName_).WriteStatus('L');
 }

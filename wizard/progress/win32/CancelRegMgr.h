@@ -10,9 +10,14 @@ class WallClock;
 class CancelRegMgr : public BetterDialog {
 public:
     enum Outcome { kNone = 0, kCancelled = 1, kRemind = 2, kNever = 4 };
+    // The template's buttons besides IDOK (stay) and IDCANCEL (leave).
+    enum Button { kNeverButton = 3, kRemindButton = 4 };
+    // What Run gives besides IDOK: the user leaves, with or without a choice kept.
+    enum Result { kResultLeave = 1, kResultLeaveAfterChoice = 2 };
 
-    CancelRegMgr(int templateId, const std::string& productName, const std::string& modelName, long minutes,
-                 HWND parent = nullptr);
+    // The reminder and the status go to store, dated by clock.
+    CancelRegMgr(int templateId, ProfileStore& store, WallClock& clock, const std::string& productName,
+                 const std::string& modelName, long minutes, HWND parent = nullptr);
     ~CancelRegMgr() override;
 
     void SetNeverCode(char letter) { neverCode_ = letter; }
@@ -22,12 +27,6 @@ public:
     void SetHideCancel(bool on) { hideCancel_ = on; }
     int OutcomeCode() const { return outcome_; }
 
-    // Where the reminder and the status go; the user's profile by default.
-    void SetStores(ProfileStore* store, WallClock* clock)
-    {
-        store_ = store;
-        clock_ = clock;
-    }
     // Installs the scheduler program into the Startup folder under the name;
     // a no-op until the installer is set.
     using SchedulerInstaller = bool (*)(const char* fileName);
@@ -49,6 +48,6 @@ private:
     std::string language_;
     std::string reminderText_;
     int outcome_ = kNone;
-    ProfileStore* store_ = nullptr;
-    WallClock* clock_ = nullptr;
+    ProfileStore& store_;
+    WallClock& clock_;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+class DataFile;
+class Displayer;
+class ProfileStore;
+class WallClock;
+
+// Everything the wizard reaches the system through, made once by the
+// application object and given to the wizard when it is built; tests give
+// in-memory ones. Services that join later are added here, each one the
+// wizard is handed rather than one it makes.
+struct WizardServices {
+    ProfileStore& profile;   // reminders and the registration status
+    WallClock& clock;        // when a reminder falls due
+    DataFile& dataFile;      // "Formwell.dat", the answers kept between runs
+    // Where progress and trace lines go; nothing is shown while it is null.
+    Displayer* displayer = nullptr;
+};
