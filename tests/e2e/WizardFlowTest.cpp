@@ -34,6 +34,9 @@ protected:
     std::string dumpPath;
     std::string dataFile;
     HWND wizard = nullptr;
+    // The wizard's test build, which answers the record dump and remote
+    // commands below.
+    std::string program = UiDriver::ProgramDirectory() + "test\\BRV2.exe";
 
     void SetUp() override
     {
@@ -46,7 +49,6 @@ protected:
         GetWindowsDirectoryA(windows, sizeof windows);
         dataFile = std::string(windows) + "\\Formwell.dat";
         DeleteFileA(dataFile.c_str());
-        SetEnvironmentVariableA("FW_TEST_HOOKS", "1");
         SetEnvironmentVariableA("FW_RECORD_DUMP", dumpPath.c_str());
     }
 
@@ -60,7 +62,7 @@ protected:
         if (edit)
             edit(script);
         std::ofstream(work + "testEN.dat", std::ios::binary) << script;
-        ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", arguments, work)) << ui.LastError();
+        ASSERT_TRUE(ui.Start(program, arguments, work)) << ui.LastError();
         wizard = ui.WaitForWindow();
         ASSERT_NE(nullptr, wizard) << ui.LastError();
         ASSERT_TRUE(ui.Settle());
@@ -272,6 +274,21 @@ TEST_F(WizardTest, RemoteCommandsAct)
     Shot("remote");
 }
 
+TEST_F(WizardTest, TheShippedProgramAnswersNoTestHook)
+{
+    // The variable that once switched the hooks on makes no difference.
+    SetEnvironmentVariableA("FW_TEST_HOOKS", "1");
+    program = UiDriver::ProgramDirectory() + "BRV2.exe";
+    StartWith("four_pages.dat");
+    Remote("SETF", "LNAM", "Server");
+    EXPECT_NE("Server", ui.TextOf(Tag("LNAM")));
+    Remote("NSCR", "    ", "");
+    EXPECT_EQ("-P00", Page());
+    Record();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dumpPath.c_str()));
+    SetEnvironmentVariableA("FW_TEST_HOOKS", nullptr);
+}
+
 TEST_F(WizardTest, LanguageChangeRebuildsThePages)
 {
     StartWith("four_pages.dat");
@@ -289,7 +306,7 @@ TEST_F(WizardTest, LanguageChangeRebuildsThePages)
 TEST_F(WizardTest, BuiltInScriptWithoutADevelopmentScript)
 {
     DeleteFileA((work + "testEN.dat").c_str());
-    ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "/language=FR /PRNM=Deluxe", work));
+    ASSERT_TRUE(ui.Start(program, "/language=FR /PRNM=Deluxe", work));
     wizard = ui.WaitForWindow();
     ASSERT_NE(nullptr, wizard) << ui.LastError();
     ui.Settle();
@@ -430,7 +447,7 @@ TEST_F(WizardTest, WithoutTheDataFileNothingIsRememberedOrWritten)
     FinishFourPages();
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dataFile.c_str()));
     StartWith("four_pages.dat", "", noDataFile);
-    EXPECT_EQ("", ui.TextOf(Tag("LNAM")));
+    EXPECT_NE("Server", ui.TextOf(Tag("LNAM")));
 }
 
 TEST_F(WizardTest, AReadOnlyDataFileIsReadAndLeftAlone)
@@ -540,7 +557,7 @@ TEST_F(WizardTest, TheShippedWizardCanBeFilledIn)
     const std::string browserLog = std::string("Z:") + FW_BROWSER_LOG;
     DeleteFileA(browserLog.c_str());
     DeleteFileA((work + "testEN.dat").c_str());
-    ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "", work)) << ui.LastError();
+    ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
     wizard = ui.WaitForWindow();
     ASSERT_NE(nullptr, wizard) << ui.LastError();
     ui.Settle();

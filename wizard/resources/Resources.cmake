@@ -184,14 +184,14 @@ file(GENERATE OUTPUT ${FW_RESOURCE_BINARY_DIR}/Scheduler.rc
      CONTENT "// The reminder scheduler, written out into the Startup folder.\n$<$<TARGET_EXISTS:FormwellScheduler>:SCHEDULER PROGRAM \"$<TARGET_FILE:FormwellScheduler>\">\n")
 
 # The scheduler's folder is read after this one, so the link is made once
-# the whole project is known.
+# the whole project is known, for every wizard program made.
 set_property(GLOBAL PROPERTY FW_WIZARD_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 function(_fw_carry_scheduler)
-  if(NOT TARGET FormwellScheduler OR NOT TARGET BRV2)
+  get_property(programs GLOBAL PROPERTY FW_WIZARD_PROGRAMS)
+  if(NOT TARGET FormwellScheduler OR NOT programs)
     return()
   endif()
   get_property(wizard_dir GLOBAL PROPERTY FW_WIZARD_SOURCE_DIR)
-  add_dependencies(BRV2 FormwellScheduler)
   get_target_property(out_dir FormwellScheduler RUNTIME_OUTPUT_DIRECTORY)
   if(NOT out_dir)
     get_target_property(out_dir FormwellScheduler BINARY_DIR)
@@ -200,8 +200,11 @@ function(_fw_carry_scheduler)
   if(NOT out_name)
     set(out_name FormwellScheduler)
   endif()
-  set_property(SOURCE ${wizard_dir}/resources/BRV2.rc DIRECTORY ${wizard_dir} APPEND PROPERTY
-               OBJECT_DEPENDS ${out_dir}/${out_name}${CMAKE_EXECUTABLE_SUFFIX})
+  foreach(program IN LISTS programs)
+    add_dependencies(${program} FormwellScheduler)
+    set_property(SOURCE ${wizard_dir}/resources/BRV2.rc TARGET_DIRECTORY ${program} APPEND PROPERTY
+                 OBJECT_DEPENDS ${out_dir}/${out_name}${CMAKE_EXECUTABLE_SUFFIX})
+  endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _fw_carry_scheduler)
 
@@ -230,9 +233,5 @@ set(FW_RESOURCE_DEPENDS
   ${FW_ARTWORK}
 )
 
-# BRV2.rc takes in the generated files only when built for the wizard
-# itself (other programs compile it for the BASE and BASEPAGE templates).
-if(WIN32)
-  set_property(SOURCE ${FW_RESOURCE_SOURCE_DIR}/BRV2.rc APPEND PROPERTY INCLUDE_DIRECTORIES ${FW_RESOURCE_BINARY_DIR})
-  set_property(SOURCE ${FW_RESOURCE_SOURCE_DIR}/BRV2.rc APPEND PROPERTY COMPILE_DEFINITIONS FW_WIZARD_RESOURCES)
-endif()
+# BRV2.rc takes in the generated files only when built for a wizard program
+# (fw_add_wizard_program in the parent folder sets that up).

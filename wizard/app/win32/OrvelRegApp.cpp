@@ -72,6 +72,7 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
         return false;
     }
     SetMainWindow(wizard);
+    wizard->SetMessageFilter(messageFilter_);
     wizard->Language().SetLanguage(language_.c_str());
     wizard->Start();
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 
 class ScriptEnvironment;
+class WizardMessageFilter;
 class ScriptInterpreter;
 
 // The registration wizard's application object.
@@ -26,6 +27,8 @@ public:
 
     bool LoadPageScript(const std::string& launchFlags);
     RegWind* Wizard() const { return build_.current; }
+    // Given to the wizard once it is made; set before Run.
+    void SetWizardMessageFilter(WizardMessageFilter* filter) { messageFilter_ = filter; }
 
 private:
     std::unique_ptr<ScriptEnvironment> env_;
@@ -39,4 +42,5 @@ private:
     Win32DataFile dataFile_;
     WizardServices services_{profile_, clock_, dataFile_};
     WizardBuild build_{services_};
+    WizardMessageFilter* messageFilter_ = nullptr;
 };

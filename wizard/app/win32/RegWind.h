@@ -15,6 +15,7 @@ class RegFile;
 class KvRegPage;
 class MethodPage;
 class ScriptInterpreter;
+class WizardMessageFilter;
 
 // The wizard: the main window that holds the script's pages, moves
 // between them, carries their values into the record and back, and ends
@@ -23,7 +24,6 @@ class RegWind : public fw::Dialog, public KvWind, public ScriptWizard {
 public:
     static constexpr int kMaxPages = 20;
     static constexpr UINT kLanguageMessage = 1074;
-    static constexpr ULONG_PTR kRemoteCommandData = 0x46575243;   // "FWRC"
     // WIND flags.
     static constexpr unsigned kWizardNoDataFile = 0x200;   // neither read nor write the data file
     static constexpr unsigned kWizardTopmost = 0x10000;
@@ -88,6 +88,8 @@ public:
     void SetFirstPhone(const std::string& phone) { firstPhone_ = phone; }
     void SetLaunchFlags(const std::string& flags) { launchFlags_ = flags; }
     void SetInterpreter(ScriptInterpreter* interpreter) { interpreter_ = interpreter; }
+    // Offered the messages the wizard does not take itself; none by default.
+    void SetMessageFilter(WizardMessageFilter* filter) { messageFilter_ = filter; }
 
     int PageCount() const { return pageCount_; }
     int CurrentPage() const { return currentPage_; }
@@ -124,10 +126,6 @@ private:
     void OnLanguageMessage(long argument);
     void EndAfterCommand();
     void DeletePages();
-    // Test hooks, only while FW_TEST_HOOKS is 1: the record written to the
-    // file named by FW_RECORD_DUMP, and remote commands through WM_COPYDATA.
-    static bool TestHooksEnabled();
-    void DumpRecord();
     bool CollectElement(KvWind* element, bool validate, Packet& packet, FieldList& alternates);
 
     WizardServices& services_;
@@ -140,6 +138,7 @@ private:
     FieldList* productRecord_ = nullptr;   // owned by the data file
     bool productMatch_ = false;
     ScriptInterpreter* interpreter_ = nullptr;
+    WizardMessageFilter* messageFilter_ = nullptr;
     std::string webSite_, dropLocation_, ipLocation_, launchFlags_, firstPhone_;
     LanguageSetter language_;
     int reminderDialogId_ = 0;

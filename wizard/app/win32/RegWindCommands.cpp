@@ -8,8 +8,8 @@
 #include "ScriptEnvironment.h"
 #include "ScriptInterpreter.h"
 #include "WizardCommandCodes.h"
+#include "WizardMessageFilter.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -215,7 +215,6 @@ bool RegWind::OnCommand(int id, int code, HWND control)
 
 bool RegWind::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    static const UINT dumpMessage = RegisterWindowMessageA("Formwell.DumpRecord");
     switch (message) {
     case DM_GETDEFID: {
         // Enter on a page asks the top dialog: answer with the page's default.
@@ -246,52 +245,7 @@ bool RegWind::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         *result = 0;
         return true;
     }
-    if (message == dumpMessage) {
-        DumpRecord();
-        *result = 1;
+    if (messageFilter_ && messageFilter_->Filter(*this, message, wParam, lParam, result))
         return true;
-    }
-    if (message == WM_COPYDATA && TestHooksEnabled()) {
-        // A remote command handed over by a test: code, tag, then the text.
-        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (data && data->dwData == kRemoteCommandData && data->cbData >= 8) {
-            const char* bytes = static_cast<const char*>(data->lpData);
-            HandleRemoteCommand(bytes, bytes + 4, std::string(bytes + 8, data->cbData - 8));
-            *result = 1;
-            return true;
-        }
-    }
     return fw::Dialog::DialogProc(message, wParam, lParam, result);
-}
-
-bool RegWind::TestHooksEnabled()
-{
-    char value[8];
-    DWORD n = GetEnvironmentVariableA("FW_TEST_HOOKS", value, sizeof value);
-    return n == 1 && value[0] == '1';
-}
-
-void RegWind::DumpRecord()
-{
-    if (!TestHooksEnabled())
-        return;
-    char path[MAX_PATH];
-    DWORD n = GetEnvironmentVariableA("FW_RECORD_DUMP", path, sizeof path);
-    if (n == 0 || n >= sizeof path)
-        return;
-    FILE* out = std::fopen(path, "wb");
-    if (!out)
-        return;
-    static const char* const names[] = {"fields", "headers", "initial", "alternate", "blank"};
-    for (int list = 0; list < 5; ++list) {
-        std::fprintf(out, "[%s]\n", names[list]);
-        const FieldList& l = record_.GetList(list);
-        for (int i = 0; i < l.Count(); ++i) {
-            std::string line;
-            l.At(i).WriteLine(line, '\n');
-            std::fwrite(line.data(), 1, line.size(), out);
-        }
-    }
-    std::fprintf(out, "[page]\n%d\n", currentPage_);
-    std::fclose(out);
 }
