@@ -2,6 +2,7 @@
 #include "ChoiceText.h"
 #include "Constraint.h"
 #include "ConstraintNotifier.h"
+#include "RecordingNotifier.h"
 #include "DibLayout.h"
 #include "KvStringList.h"
 #include "KvStringTable.h"
@@ -234,17 +235,6 @@ TEST(DibLayout, RefusesWhatDoesNotFit)
     EXPECT_TRUE(DibLayout::Read(rle.data(), rle.size(), &layout));
 }
 
-namespace {
-class Notes : public ConstraintNotifier {
-public:
-    std::vector<std::string> texts, captions;
-    void Notify(const std::string& text, const std::string& caption) override
-    {
-        texts.push_back(text);
-        captions.push_back(caption);
-    }
-};
-}  // namespace
 
 TEST(SelectionRequired, TheRulesRequiredBitAndTheMessage)
 {
@@ -254,7 +244,7 @@ TEST(SelectionRequired, TheRulesRequiredBitAndTheMessage)
     EXPECT_FALSE(ChoiceRequired(&optional));
     EXPECT_FALSE(ChoiceRequired(nullptr));
 
-    Notes notes;
+    RecordingNotifier notes;
     ConstraintNotifier* previous = ConstraintNotifier::Install(&notes);
     ShowSelectionRequired("A selection must be made from the %s list", "State");
     auto table = std::make_unique<KvStringTable>("CNST", "ENGL");
@@ -267,9 +257,9 @@ TEST(SelectionRequired, TheRulesRequiredBitAndTheMessage)
     ShowSelectionRequired("unheard", "x");   // no notifier: nothing to tell
     ConstraintNotifier::Install(previous);
 
-    ASSERT_EQ(2u, notes.texts.size());
-    EXPECT_EQ("A selection must be made from the State list", notes.texts[0]);
-    EXPECT_EQ("Required", notes.captions[0]);
-    EXPECT_EQ("Choose from Colours %s %n", notes.texts[1]);
-    EXPECT_EQ("Missing", notes.captions[1]);
+    ASSERT_EQ(2u, notes.notices.size());
+    EXPECT_EQ("A selection must be made from the State list", notes.notices[0].text);
+    EXPECT_EQ("Required", notes.notices[0].caption);
+    EXPECT_EQ("Choose from Colours %s %n", notes.notices[1].text);
+    EXPECT_EQ("Missing", notes.notices[1].caption);
 }

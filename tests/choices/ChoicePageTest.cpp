@@ -18,39 +18,6 @@
 
 namespace {
 
-// A wizard whose rule and list messages are recorded from the start.
-struct ChoiceWizard {
-    Win32ScriptEnvironment env;
-    ScriptInterpreter interpreter{env, "", "EN"};
-    TestServices system;
-    WizardBuild build{system.services};
-    RecordingNotifier notices;
-    ConstraintNotifier* previousNotifier;
-
-    explicit ChoiceWizard(const std::string& script)
-    {
-        RegisterWizardCommands(interpreter, build);
-        RegisterElementCommands(interpreter, build);
-        previousNotifier = ConstraintNotifier::Install(&notices);
-        RunLines(interpreter, script);
-    }
-    ~ChoiceWizard()
-    {
-        build.wizard.reset();
-        ConstraintNotifier::Install(previousNotifier);
-    }
-    RegWind& w() { return *build.current; }
-    KvWind* Tag(const char* tag) { return w().FindByTag(tag); }
-    template <class Element>
-    Element* Find(const char* tag)
-    {
-        return dynamic_cast<Element*>(Tag(tag));
-    }
-    std::string Field(const char* tag) { return w().Record().Fields().GetValue(tag); }
-    bool HasField(const char* tag) { return w().Record().Fields().Find(tag) != nullptr; }
-    std::string Alternate(const char* tag) { return w().Record().AlternateValues().GetValue(tag); }
-};
-
 bool Shown(KvWind* w)
 {
     return (GetWindowLongA(w->Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
@@ -116,7 +83,7 @@ const char kChoicePage[] =
 
 TEST(ChoicePage, CollectsIntoTheRecordAndLoadsBack)
 {
-    ChoiceWizard z(kChoicePage);
+    Wizard z(kChoicePage, Wizard::Notices::Recorded);
     ASSERT_NE(nullptr, z.build.current);
     auto* group = z.Find<KvGroupWindow>("SEXX");
     ASSERT_NE(nullptr, group);
@@ -165,7 +132,7 @@ TEST(ChoicePage, CollectsIntoTheRecordAndLoadsBack)
 
 TEST(ChoicePage, TheModemPageReadsTheRealChoices)
 {
-    ChoiceWizard z(">WIND T 0 0 300 300 0x200 T\n"
+    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
              ">MODEMPAGE -REG 0 0 300 300 1 _\n"
              ">SETPHONES 5551000 5552000\n"
              ">CHECKBOX ;OTH 0 0 200 20 1 0 2 Other methods\n"
@@ -178,7 +145,7 @@ TEST(ChoicePage, TheModemPageReadsTheRealChoices)
              ">BASICGROUP -HID 0 180 280 60 7 0x20000\n"
              "\t>CAPTION -CLT 0 0 100 20 Number\n"
              ">ENDGROUP\n"
-             ">END\n");
+             ">END\n", Wizard::Notices::Recorded);
     auto* modem = dynamic_cast<ModemPage*>(z.w().Page(0));
     ASSERT_NE(nullptr, modem);
     // One choice only, although the page chose ;RIP while the group was
@@ -235,7 +202,7 @@ void PressKey(KvRegPage* page, WPARAM key, LPARAM scan)
 
 TEST(ChoicePage, KeyboardThroughThePagesDialogManager)
 {
-    ChoiceWizard z(">WIND T 0 0 300 300 0x200 T\n"
+    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
              ">PAGE -P00 0 0 300 300 1 _\n"
              ">EDIT BEFO 10 10 100 20 _\n"
              ">GROUP SEXX 10 40 200 30 20 257\n"
@@ -243,7 +210,7 @@ TEST(ChoicePage, KeyboardThroughThePagesDialogManager)
              "\t>RADIOBUTTON -S02 +90 +0 +0 +0 22 0 0 Female\n"
              ">ENDGROUP\n"
              ">EDIT AFTR 10 80 100 20 _\n"
-             ">END\n");
+             ">END\n", Wizard::Notices::Recorded);
     KvRegPage* page = z.w().Page(0);
     ASSERT_NE(nullptr, page);
     HWND before = z.Tag("BEFO")->Hwnd(), after = z.Tag("AFTR")->Hwnd();
@@ -267,7 +234,7 @@ TEST(ChoicePage, KeyboardThroughThePagesDialogManager)
 
 TEST(ChoicePage, PictureOfAPageWithEveryKind)
 {
-    ChoiceWizard z(">LIST State\nClick to Select\nAL\nCA\n"
+    Wizard z(">LIST State\nClick to Select\nAL\nCA\n"
              ">LIST Colours\nColours\n->Warm\nRed\nOrange\n--\nBlue\n"
              ">WIND SHOT 0 0 580 480 0x200 Every element\n"
              ">SETFONTCOLOR 200 0 0\n"
@@ -306,7 +273,7 @@ TEST(ChoicePage, PictureOfAPageWithEveryKind)
              ">HORIZRULE -RUL 16 406 540 10 -1\n"
              ">PUSHBUTTON -NEX 310 420 75 23 -1 2001 8 Next >\n"
              ">PUSHBUTTON -CAN +85 +0 +0 +0 -1 811 0 Cancel\n"
-             ">END\n");
+             ">END\n", Wizard::Notices::Recorded);
     HWND wizard = z.w().Handle();
     ASSERT_NE(nullptr, wizard);
     static_cast<KToggleButton*>(z.Tag("-TOG"))->SetState(1);

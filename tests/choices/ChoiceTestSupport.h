@@ -1,57 +1,13 @@
 #pragma once
-// What the element tests share: a hidden top-level window that is the root
-// element and hears every event, real input sent to elements, and watchers
-// that answer the message boxes and menus a test opens.
+// What the choice tests add to the element tests' support: real input sent
+// to elements, keys for the menus a test opens, and pictures and pixels.
 #include "ElementTestSupport.h"
 #include "KvWind.h"
 #include "Window.h"
 
-#include <atomic>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "ConstraintNotifier.h"
-#include "ScriptInterpreter.h"
-#include "Win32ScriptEnvironment.h"
-#include "WizardCommands.h"
-
-// Runs script text through the element commands into the container.
-void RunLines(ScriptInterpreter& interpreter, const std::string& script);
-
-// Keeps what the rules and lists would have told the user.
-class RecordingNotifier : public ConstraintNotifier {
-public:
-    struct Note {
-        std::string text;
-        std::string caption;
-    };
-    std::vector<Note> notes;
-    void Notify(const std::string& text, const std::string& caption) override { notes.push_back({text, caption}); }
-};
-
-// The element commands with a host window as their container, and the
-// program-wide settings a script leaves behind put back afterwards.
-struct ScriptedHost {
-    Win32ScriptEnvironment env;
-    ScriptInterpreter interpreter{env, "", "EN"};
-    TestServices system;
-    WizardBuild build{system.services};
-    Host host;
-    RecordingNotifier notices;
-    ConstraintNotifier* previousNotifier;
-
-    ScriptedHost();
-    ~ScriptedHost();
-    void Run(const std::string& script) { RunLines(interpreter, script); }
-    template <class Element>
-    Element* Find(const char* tag)
-    {
-        return dynamic_cast<Element*>(host.FindByTag(tag));
-    }
-};
 
 // A press and release of the left button at a point of the window.
 void Click(HWND window, int x = 2, int y = 2);
@@ -61,29 +17,6 @@ bool Checked(HWND button);
 bool Pushed(HWND button);
 bool HasStyle(HWND window, LONG style);
 RECT RectInParent(HWND window);
-
-// Answers every message box of this thread's process while it lives, and
-// keeps what each one said.
-class MessageBoxWatcher {
-public:
-    struct Box {
-        std::string title;
-        std::string text;
-        bool topmost;
-        bool owned;
-    };
-    MessageBoxWatcher();
-    ~MessageBoxWatcher();
-    std::vector<Box> Boxes();
-
-private:
-    void Watch();
-    DWORD thread_;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::vector<Box> boxes_;
-    std::thread watcher_;
-};
 
 // Keys for a menu that is about to open: they wait in the queue and the
 // menu's own loop takes them. Should the menu still be open much later, it

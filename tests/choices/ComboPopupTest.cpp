@@ -219,8 +219,8 @@ TEST(KvCombo, RequiredRuleRejectsThePromptAndDashes)
         Require(s, combo, true);
         combo->SetState(c.index);
         EXPECT_EQ(c.valid, combo->Validate()) << c.list << " " << c.index;
-        ASSERT_EQ(static_cast<std::size_t>(c.messages), s.notices.notes.size()) << c.list << " " << c.index;
-        for (const RecordingNotifier::Note& n : s.notices.notes) {
+        ASSERT_EQ(static_cast<std::size_t>(c.messages), s.notices.notices.size()) << c.list << " " << c.index;
+        for (const Notice& n : s.notices.notices) {
             EXPECT_EQ("A selection must be made from the " + std::string(c.list) + " list", n.text);
             EXPECT_EQ("Required", n.caption);
         }
@@ -234,7 +234,7 @@ TEST(KvCombo, RequiredRuleRejectsThePromptAndDashes)
     EXPECT_TRUE(combo->Validate());
     Require(s, combo, false);
     EXPECT_TRUE(combo->Validate());
-    EXPECT_TRUE(s.notices.notes.empty());
+    EXPECT_TRUE(s.notices.notices.empty());
 }
 
 TEST(KvCombo, TheScriptsTablesReplaceTheTexts)
@@ -247,10 +247,10 @@ TEST(KvCombo, TheScriptsTablesReplaceTheTexts)
     ASSERT_NE(nullptr, combo);
     Require(s, combo, true);
     EXPECT_FALSE(combo->Validate());
-    ASSERT_EQ(1u, s.notices.notes.size());
+    ASSERT_EQ(1u, s.notices.notices.size());
     // The table's text is never a format: only its %s is filled.
-    EXPECT_EQ(" Pick from State, 100% of the time %d", s.notices.notes[0].text);
-    EXPECT_EQ(" Wait", s.notices.notes[0].caption);
+    EXPECT_EQ(" Pick from State, 100% of the time %d", s.notices.notices[0].text);
+    EXPECT_EQ(" Wait", s.notices.notices[0].caption);
 }
 
 TEST(KvCombo, TheMessageReachesTheUserInABox)
@@ -262,18 +262,18 @@ TEST(KvCombo, TheMessageReachesTheUserInABox)
     Require(s, combo, true);
     ConstraintNotifier* recording = ConstraintNotifier::Install(&MessageBoxNotifier::Instance());
     bool valid;
-    std::vector<MessageBoxWatcher::Box> boxes;
+    std::vector<BoxWatcher::Box> boxes;
     {
-        MessageBoxWatcher watcher;
+        BoxWatcher watcher;
         valid = combo->Validate();
-        boxes = watcher.Boxes();
+        boxes = watcher.boxes;
     }
     ConstraintNotifier::Install(recording);
     EXPECT_FALSE(valid);
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ("Required", boxes[0].title);
+    EXPECT_EQ("Required", boxes[0].caption);
     EXPECT_EQ("A selection must be made from the State list", boxes[0].text);
-    EXPECT_FALSE(boxes[0].owned);
+    EXPECT_EQ(nullptr, boxes[0].owner);
 }
 
 TEST(KvCombo, MissingOrEmptyLists)
@@ -415,14 +415,14 @@ TEST(KvPopup, RequiredRuleAndThePrompt)
     EXPECT_TRUE(popup->Validate());   // no rule
     Require(s, popup, true);
     EXPECT_FALSE(popup->Validate());
-    ASSERT_EQ(1u, s.notices.notes.size());
-    EXPECT_EQ("A selection must be made from the Colours popup menu", s.notices.notes[0].text);
-    EXPECT_EQ("Required", s.notices.notes[0].caption);
+    ASSERT_EQ(1u, s.notices.notices.size());
+    EXPECT_EQ("A selection must be made from the Colours popup menu", s.notices.notices[0].text);
+    EXPECT_EQ("Required", s.notices.notices[0].caption);
     popup->Choose(6);
     EXPECT_TRUE(popup->Validate());
     popup->SetText("");   // an empty caption is no prompt
     EXPECT_TRUE(popup->Validate());
-    EXPECT_EQ(1u, s.notices.notes.size());
+    EXPECT_EQ(1u, s.notices.notices.size());
 }
 
 TEST(KvPopup, MadeByAnotherElement)

@@ -68,8 +68,13 @@ TEST(KvCommandLineInfo, StandardTreatmentForOtherSwitches)
     EXPECT_EQ(CommandLineInfo::FilePrint, info.shellCommand);
     EXPECT_EQ("form.doc", info.fileName);
 
+    // Without a header list a header switch is still taken as one, not as a file.
     KvCommandLineInfo noHeaders(nullptr);
-    ParseCommandLine("/PRNM=Deluxe", noHeaders);  // headers disabled: nothing to store into
-    noHeaders.GetLaunchFlags(nullptr);            // no destination: nothing happens
-    SUCCEED();
+    ParseCommandLine("/PRNM=Deluxe /FLAGS=R", noHeaders);
+    EXPECT_EQ(CommandLineInfo::FileNew, noHeaders.shellCommand);
+    EXPECT_EQ("", noHeaders.fileName);
+    std::string flags;
+    noHeaders.GetLaunchFlags(&flags);
+    EXPECT_EQ("R", flags);
+    noHeaders.GetLaunchFlags(nullptr);   // no destination: nothing happens
 }

@@ -22,13 +22,23 @@ TEST(SetFieldFamily, ValueRule)
     EXPECT_EQ("none", f.Field(4, "ZIPC"));
 }
 
-TEST(SetFieldFamily, NothingIsStoredBeforeTheWizardExists)
+TEST(SetFieldFamily, LinesBeforeTheWizardExistAreDropped)
 {
     MemoryEnvironment env;
+    RecordingWizard wizard;
     ScriptInterpreter interpreter(env, "", "EN");
-    KvTextStream in(">SETFIELD FNAM Ann\n>GETCOMMANDLINEHEADERS\n>DOLISTSUBS none\n>END\n");
-    interpreter.RunScript(&in);
-    SUCCEED();
+    FieldList headers;
+    headers.Set("PRNM", "Deluxe");
+    interpreter.SetCommandLineHeaders(&headers);
+    KvTextStream before(">SETFIELD FNAM Ann\n>GETCOMMANDLINEHEADERS\n>DOLISTSUBS none\n>END\n");
+    interpreter.RunScript(&before);
+    // The wizard made afterwards holds nothing of them; the lines after it act.
+    interpreter.SetWizard(&wizard);
+    KvTextStream after(">SETFIELD LNAM Lee\n>END\n");
+    interpreter.RunScript(&after);
+    EXPECT_EQ(nullptr, wizard.record.Fields().Find("FNAM"));
+    EXPECT_EQ(nullptr, wizard.record.Headers().Find("PRNM"));
+    EXPECT_EQ("Lee", wizard.record.Fields().GetValue("LNAM"));
 }
 
 TEST(GetRegistry, PathsHivesAndKinds)

@@ -8,37 +8,6 @@ namespace {
 const char kConfig[] = "D:\\brightvale.ini";
 const char kState[] = "C:\\WINDOWS\\brightvale_launcher.ini";
 
-struct Key {
-    const char* key;
-    const char* defaultValue;
-    int size;
-};
-
-// Every key of "Configs" and "Install%d" in the order they are read, with
-// the buffer size and the default.
-const Key kGlobalKeys[] = {
-    {"numberofinstalls", "0", 50}, {"windowtitle", "0", 62},     {"buttonsize", "0", 10},
-    {"backgroundart", "0", 62},    {"backgroundartpath", "0", 256}, {"exitposition", "0", 10},
-    {"text", "0", 511},            {"textcolor", "0", 31},       {"textsize", "0", 50},
-    {"textfont", "0", 50},         {"textposition", "0", 10},    {"textboxsize", "0", 10},
-    {"catalog", "0", 62},          {"catalogtext", "0", 31},     {"catalogfile", "0", 256},
-    {"catalogposition", "0", 10},  {"manual", "0", 62},          {"manualtext", "0", 31},
-    {"manualfile", "0", 256},      {"manualposition", "0", 10},  {"registration", "0", 62},
-    {"registrationtext", "0", 31}, {"registrationlink", "0", 256}, {"registrationposition", "0", 10},
-    {"windowsize", "0", 10},
-};
-const Key kProductKeys[] = {
-    {"install", "0", 10},           {"installkey", "0", 10},        {"installpath", " ", 255},
-    {"installexe", "0", 255},       {"exename", "0", 255},          {"installkeypath", "0", 255},
-    {"installkeyname", "0", 64},    {"run", "0", 10},               {"runbypath", "0", 10},
-    {"installbuttontext", "0", 32}, {"runbuttontext", "0", 32},     {"runpath", " ", 511},
-    {"uninstall", "0", 10},         {"uninstallkey", "0", 10},      {"uninstallkeypath", "0", 255},
-    {"uninstallkeyname", "0", 255}, {"uninstallbuttontext", "0", 32}, {"uninstallbypath", "0", 10},
-    {"uninstallpath", " ", 511},    {"uninstallexe", "0", 511},     {"eula", "0", 10},
-    {"eulatext", "0", 255},         {"installposition", "0", 10},   {"uninstallposition", "0", 10},
-    {"runposition", "0", 10},       {"buttonsize", "0", 10},
-};
-
 std::vector<MemoryLauncherSystem::ProfileRead> ReadsOf(const MemoryLauncherSystem& system, const std::string& section)
 {
     std::vector<MemoryLauncherSystem::ProfileRead> result;
@@ -47,16 +16,6 @@ std::vector<MemoryLauncherSystem::ProfileRead> ReadsOf(const MemoryLauncherSyste
             result.push_back(read);
     }
     return result;
-}
-
-void ExpectReads(const std::vector<MemoryLauncherSystem::ProfileRead>& reads, const Key* keys, std::size_t count)
-{
-    ASSERT_EQ(count, reads.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(keys[i].key, reads[i].key) << "read " << i;
-        EXPECT_EQ(keys[i].defaultValue, reads[i].defaultValue) << keys[i].key;
-        EXPECT_EQ(keys[i].size, reads[i].size) << keys[i].key;
-    }
 }
 
 // A product that the launcher finds by its program file.
@@ -72,16 +31,23 @@ void AddNotes(MemoryLauncherSystem& system, const std::string& section = "Instal
 }
 }  // namespace
 
-TEST(LauncherConfig, EveryKeyIsReadWithItsBufferAndDefault)
+TEST(LauncherConfig, LongValuesAreCutToWhatTheirFieldsHold)
 {
     MemoryLauncherSystem system;
     system.SetConfig("Configs", "numberofinstalls", "1");
-    system.SetConfig("Configs", "backgroundart", "yes");
-    system.SetConfig("Install1", "eula", "yes");
+    system.SetConfig("Configs", "windowtitle", std::string(100, 't'));
+    system.SetConfig("Configs", "text", std::string(600, 'x'));
+    system.SetConfig("Configs", "catalogtext", std::string(40, 'c'));
+    AddNotes(system);
+    system.SetConfig("Install1", "installbuttontext", std::string(40, 'b'));
     Launcher launcher(system);
     launcher.LoadConfig(0);
-    ExpectReads(ReadsOf(system, "Configs"), kGlobalKeys, std::size(kGlobalKeys));
-    ExpectReads(ReadsOf(system, "Install1"), kProductKeys, std::size(kProductKeys));
+    const LauncherConfig& c = launcher.Config();
+    EXPECT_EQ(std::string(61, 't'), c.windowTitle);
+    EXPECT_EQ(std::string(510, 'x'), c.text);
+    EXPECT_EQ(std::string(30, 'c'), c.catalogText);
+    ASSERT_EQ(1u, launcher.Products().size());
+    EXPECT_EQ(std::string(31, 'b'), launcher.Products()[0].installButtonText);
 }
 
 TEST(LauncherConfig, OptionalPathsAreReadOnlyWhenSwitchedOn)

@@ -3,11 +3,11 @@
 // review under artifacts/resources/dialogs.
 #include "ResourceIds.h"
 #include "ResourceModule.h"
+#include "Screenshot.h"
 #include "TestArguments.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cwchar>
 
 namespace {
@@ -50,35 +50,6 @@ void Pump()
     }
 }
 
-// The window as shown, written as a 24-bit bitmap file.
-void SavePicture(HWND window, const std::string& path)
-{
-    RECT r;
-    GetWindowRect(window, &r);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HDC screen = GetWindowDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP picture = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    const DWORD size = static_cast<DWORD>(((w * 3 + 3) & ~3) * h);
-    BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0,
-                             0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&file, sizeof file, 1, f);
-        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, f);
-        std::fwrite(bits, size, 1, f);
-        std::fclose(f);
-    }
-    DeleteObject(picture);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-}
-
 }  // namespace
 
 TEST(DialogLayout, EveryTextFitsItsControlInEveryLanguage)
@@ -119,7 +90,9 @@ TEST(DialogLayout, EveryTextFitsItsControlInEveryLanguage)
         ShowWindow(dialog, SW_SHOWNOACTIVATE);
         UpdateWindow(dialog);
         Pump();
-        SavePicture(dialog, pictures + "\\" + std::to_string(id) + ".bmp");
+        RECT shown;
+        GetWindowRect(dialog, &shown);
+        Screenshot::Save(pictures + "\\" + std::to_string(id) + ".bmp", shown);
         DestroyWindow(dialog);
         Pump();
     }

@@ -1,11 +1,12 @@
 // The built-in English page script, read through the real script reader:
-// only real keywords, every name defined before it is used, the pages and
-// elements the wizard relies on, the build's settings in place, and pages
+// only real keywords, every name defined before it is used, pages that lead
+// on through commands the wizard acts on, the build's settings in place, and pages
 // that fit the window without overlapping elements.
 #include "ExpectedSettings.h"
 #include "KvStringList.h"
 #include "ScriptProbe.h"
 #include "TestArguments.h"
+#include "WizardCommandCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -127,125 +129,70 @@ TEST(ShippedScript, UsesOnlyRealKeywordsAndNamesDefinedBeforeUse)
     }
 }
 
-TEST(ShippedScript, PagesAndTheElementsTheWizardWorksWith)
+TEST(ShippedScript, EveryPageLeadsOnThroughCommandsTheWizardActsOn)
 {
     Reading r(Script());
-    struct PageCase {
-        const char* keyword;
-        const char* tag;
-    } pages[] = {
-        {"METHODPAGE", "-RGM"}, {"PAGE", "-INT"}, {"PAGE", "-PER"}, {"PAGE", "-SAF"},
-        {"PAGE", "-PER"},       {"MODEMPAGE", "-REG"}, {"PAGE", "-BYB"},
-    };
-    ASSERT_EQ(std::size(pages), r.probe->pages.size());
-    for (std::size_t i = 0; i < std::size(pages); ++i) {
-        EXPECT_EQ(pages[i].keyword, r.probe->pages[i].keyword) << "page " << i;
-        EXPECT_EQ(pages[i].tag, r.probe->pages[i].tag) << "page " << i;
-        EXPECT_EQ(0u, r.probe->pages[i].title.find("BRIGHTVALE PRODUCT REGISTRATION")) << "page " << i;
+    ASSERT_FALSE(r.probe->pages.empty());
+    EXPECT_EQ("METHODPAGE", r.probe->pages.front().keyword);
+    int modemPages = 0;
+    for (const ProbedPage& page : r.probe->pages) {
+        modemPages += page.keyword == "MODEMPAGE" ? 1 : 0;
+        EXPECT_EQ(0u, page.title.find("BRIGHTVALE PRODUCT REGISTRATION")) << page.tag;
     }
+    EXPECT_EQ(1, modemPages);
 
-    // page, keyword, tag, the command it raises (buttons) or the list it shows
-    struct ElementCase {
-        int page;
-        const char* keyword;
-        const char* tag;
-        int command;
-        const char* text;
-    } cases[] = {
-        {0, "GRAPHIC", "-RWH", 0, "WELC"},
-        {0, "CAPTION", "-CAP", 0, "Select a registration method from the list below:"},
-        {0, "COMBO", "-RMT", 0, "RegMethod"},
-        {0, "PUSHBUTTON", "-NEX", 822, nullptr},
-        {0, "PUSHBUTTON", "-CAN", 811, nullptr},
-        {1, "GRAPHIC", "-NBN", 0, "NET"},
-        {1, "PUSHBUTTON", "-WOK", 2999, "Web Registration Successful"},
-        {1, "PUSHBUTTON", "-OTM", 2001, "Different Registration Method"},
-        {2, "CHECKBOX", "VAGE", 0, "Check box to affirm you are 13 years of age or above.*^1"},
-        {2, "MASKEDIT", "DOBM", 0, nullptr},
-        {2, "EDIT", "DOBY", 0, nullptr},
-        {2, "GROUP", "SEXX", 0, nullptr},
-        {2, "RADIOBUTTON", "-S01", 0, "Male"},
-        {2, "RADIOBUTTON", "-S02", 0, "Female"},
-        {2, "EDIT", "FNAM", 0, nullptr},
-        {2, "EDIT", "LNAM", 0, nullptr},
-        {2, "EDIT", "ADD1", 0, nullptr},
-        {2, "EDIT", "ADD2", 0, nullptr},
-        {2, "EDIT", "CITY", 0, nullptr},
-        {2, "COMBO", "STAT", 0, "State"},
-        {2, "EDIT", "STOU", 0, nullptr},
-        {2, "EDIT", "ZIPC", 0, nullptr},
-        {2, "COMBO", "CTRY", 0, "Country"},
-        {2, "EDIT", "PHON", 0, nullptr},
-        {2, "EDIT", "EMAL", 0, nullptr},
-        {2, "PUSHBUTTON", "-NEX", 2001, nullptr},
-        {2, "PUSHBUTTON", "-CAN", 811, nullptr},
-        {3, "COMBO", "WHPR", 0, "Product"},
-        {3, "DATEFIELD", "PRDT", 0, "Month Year"},
-        {3, "CHECKBOX", "CI01", 0, nullptr},
-        {3, "CHECKBOX", "CI08", 0, nullptr},
-        {3, "COMBO", "POPR", 0, "popr"},
-        {3, "PUSHBUTTON", "-NEX", 2001, nullptr},
-        {3, "PUSHBUTTON", "-CAN", 811, nullptr},
-        {3, "PUSHBUTTON", "-BAK", 2000, nullptr},
-        {4, "EDIT", "AGE1", 0, nullptr},
-        {4, "EDIT", "AGE4", 0, nullptr},
-        {4, "GROUP", "GCH1", 0, nullptr},
-        {4, "GROUP", "GCH4", 0, nullptr},
-        {4, "COMBO", "INCM", 0, "income"},
-        {4, "EDIT", "NSPY", 0, nullptr},
-        {4, "GROUP", "PURC", 0, nullptr},
-        {4, "GROUP", "INFL", 0, nullptr},
-        {4, "EDIT", "OTPR", 0, nullptr},
-        {4, "CHECKBOX", "NOFY", 0, nullptr},
-        {4, "CHECKBOX", "YSNL", 0, nullptr},
-        {4, "PUSHBUTTON", "-NEX", 2001, nullptr},
-        {4, "PUSHBUTTON", "-BAK", 2000, nullptr},
-        {5, "CHECKBOX", ";OTH", 0, nullptr},
-        {5, "GROUP", ";MTH", 0, nullptr},
-        {5, "RADIOBUTTON", ";RIP", 0, ";FTP"},
-        {5, "RADIOBUTTON", ";EMR", 0, ";EMR"},
-        {5, "RADIOBUTTON", ";MDR", 0, ";MDR"},
-        {5, "RADIOBUTTON", ";FBR", 0, ";FMR"},
-        {5, "RADIOBUTTON", ";BRR", 0, ";BRR"},
-        {5, "CAPTION", "-CIN", 0, nullptr},
-        {5, "CAPTION", "-CIM", 0, nullptr},
-        {5, "CAPTION", "-CM8", 0, nullptr},
-        {5, "CAPTION", "-CFX", 0, nullptr},
-        {5, "CAPTION", "-CML", 0, nullptr},
-        {5, "BASICGROUP", "-HID", 0, nullptr},
-        {5, "EDIT", "dlpr", 0, nullptr},
-        {5, "COUNTRYDIALER", "_CAL", 0, nullptr},
-        {5, "PUSHBUTTON", "-RGS", 810, "Register"},
-        {5, "PUSHBUTTON", "-CAN", 811, nullptr},
-        {5, "PUSHBUTTON", "-BAK", 2000, nullptr},
-        {6, "GRAPHIC", "-TBN", 0, "THNK"},
-        {6, "PUSHBUTTON", "-QTB", 2999, "Done"},
+    // What the wizard and the method page act on; any other command would
+    // make a button that does nothing.
+    auto known = [](int command) {
+        for (int c : {kCmdRegister, kCmdCancel, kCmdCancelNoReminder, kCmdRemindLater, kCmdMethodNext, kCmdMethodWeb,
+                      kCmdBack, kCmdNext, kCmdJumpByRule, kCmdAlternateBack, kCmdAlternateNext, kCmdDone})
+            if (command == c)
+                return true;
+        return command >= kCmdBackTwo && command <= 2028;
     };
-    for (const ElementCase& c : cases) {
-        const ProbedElement* e = r.probe->Find(c.page, c.tag);
-        ASSERT_NE(nullptr, e) << c.tag << " on page " << c.page;
-        EXPECT_EQ(c.keyword, e->keyword) << c.tag << " on page " << c.page;
-        EXPECT_EQ(c.command, e->command) << c.tag << " on page " << c.page;
-        if (c.text) {
-            EXPECT_EQ(c.text, e->text) << c.tag << " on page " << c.page;
+    auto leadsOn = [](int command) {
+        return command == kCmdNext || command == kCmdMethodNext || command == kCmdRegister || command == kCmdDone;
+    };
+    std::vector<int> waysOn(r.probe->pages.size()), defaults(r.probe->pages.size());
+    for (const ProbedElement& e : r.probe->elements) {
+        if (e.keyword != "PUSHBUTTON" || e.page < 0)
+            continue;
+        EXPECT_TRUE(known(e.command)) << e.tag << " on page " << e.page << " raises " << e.command;
+        waysOn[e.page] += leadsOn(e.command) ? 1 : 0;
+        if (e.flags & 8) {   // Enter presses it
+            ++defaults[e.page];
+            EXPECT_TRUE(leadsOn(e.command)) << e.tag << " on page " << e.page;
         }
     }
+    for (std::size_t page = 0; page < r.probe->pages.size(); ++page) {
+        EXPECT_LT(0, waysOn[page]) << "no way on from page " << page;
+        EXPECT_GE(1, defaults[page]) << "page " << page;
+    }
+
+    // The method group's choices are the method codes the dispatch reads.
+    std::set<std::string> methods;
+    for (const ProbedElement& e : r.probe->elements)
+        if (e.keyword == "RADIOBUTTON" && e.container == ";MTH")
+            methods.insert(e.text);
+    EXPECT_EQ((std::set<std::string>{";BRR", ";EMR", ";FMR", ";FTP", ";MDR"}), methods);
+
     // The dialling details start hidden and hold the prefix and the dialer.
-    EXPECT_TRUE(r.probe->Find(5, "-HID")->flags & 0x20000);
+    const ProbedElement* hidden = r.probe->Find(5, "-HID");
+    ASSERT_NE(nullptr, hidden);
+    EXPECT_TRUE(hidden->flags & 0x20000);
     EXPECT_EQ("-HID", r.probe->Find(5, "dlpr")->container);
     EXPECT_EQ("-HID", r.probe->Find(5, "_CAL")->container);
-    // Enter presses the page's way on.
-    struct Default {
-        int page;
-        const char* tag;
-    } defaults[] = {{0, "-NEX"}, {2, "-NEX"}, {3, "-NEX"}, {4, "-NEX"}, {5, "-RGS"}, {6, "-QTB"}};
-    for (const Default& d : defaults)
-        EXPECT_TRUE(r.probe->Find(d.page, d.tag)->flags & 8) << d.tag << " on page " << d.page;
-    // Every field of the data pages has its rule.
-    std::vector<std::string> ruled = r.probe->settings["SETCONSTRAINT"];
-    for (const char* tag : {"VAGE", "DOBM", "DOBY", "FNAM", "LNAM", "ADD1", "ADD2", "CITY", "STAT", "STOU", "ZIPC",
-                            "CTRY", "PHON", "EMAL", "WHPR", "OTPR", "PRDT", "AGE1", "AGE2", "AGE3", "AGE4", "NSPY"})
-        EXPECT_NE(ruled.end(), std::find(ruled.begin(), ruled.end(), tag)) << tag;
+
+    // Every typed answer a data page collects is checked by a rule (a list
+    // offers only its own items).
+    const std::vector<std::string>& ruled = r.probe->settings["SETCONSTRAINT"];
+    for (const ProbedElement& e : r.probe->elements) {
+        const bool typed = e.keyword == "EDIT" || e.keyword == "MASKEDIT" || e.keyword == "DATEFIELD";
+        if (!typed || e.page < 0 || r.probe->pages[e.page].keyword != "PAGE" ||
+            !std::isupper(static_cast<unsigned char>(e.tag[0])))
+            continue;
+        EXPECT_NE(ruled.end(), std::find(ruled.begin(), ruled.end(), e.tag)) << e.tag << " on page " << e.page;
+    }
 }
 
 TEST(ShippedScript, ListsHoldWhatTheirElementsOffer)

@@ -1,6 +1,7 @@
 // The rules, the order of their checks and the messages they give.
 #include "Constraint.h"
 #include "ConstraintNotifier.h"
+#include "RecordingNotifier.h"
 #include "KvInStream.h"
 #include "KvStringTable.h"
 #include "MaskConstraint.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-struct Message {
-    std::string text, caption;
-};
-
-class RecordingNotifier : public ConstraintNotifier {
-public:
-    std::vector<Message> messages;
-    void Notify(const std::string& text, const std::string& caption) override { messages.push_back({text, caption}); }
+struct Case {
+    const char* line;   // a CONSTRAINT or MASK line after its keyword
+    const char* value;
+    const char* text;   // null: the value passes
+    const char* caption;
 };
 
 class RuleTest : public ::testing::Test {
@@ -48,13 +46,24 @@ protected:
         KvTextStream in(text);
         StringTableMgr::Instance().Register(std::make_unique<KvStringTable>(in));
     }
-};
-
-struct Case {
-    const char* line;   // a CONSTRAINT or MASK line after its keyword
-    const char* value;
-    const char* text;   // null: the value passes
-    const char* caption;
+    // Each value checked by its rule: it passes without a word, or fails
+    // with exactly the message and caption given.
+    template <class Rule, std::size_t N>
+    void ExpectVerdicts(const Case (&cases)[N])
+    {
+        for (const Case& c : cases) {
+            notices.notices.clear();
+            auto rule = Read<Rule>(c.line);
+            EXPECT_EQ(c.text == nullptr, rule->Check(c.value)) << c.line << " / " << c.value;
+            if (!c.text) {
+                EXPECT_TRUE(notices.notices.empty()) << c.line << " / " << c.value;
+                continue;
+            }
+            ASSERT_EQ(1u, notices.notices.size()) << c.line << " / " << c.value;
+            EXPECT_EQ(c.text, notices.notices[0].text) << c.line << " / " << c.value;
+            EXPECT_EQ(c.caption, notices.notices[0].caption) << c.line << " / " << c.value;
+        }
+    }
 };
 
 const char kFill[] = "The selected field must be filled in";
@@ -93,18 +102,7 @@ TEST_F(RuleTest, ChecksComeInOrderWithOneMessageEach)
         {"ALL1 25 3 5", "a@ .c", kEmail, "Required"},
         {"ALL1 25 3 5", "a@b.c", kDigits, "Required"},
     };
-    for (const Case& c : cases) {
-        notices.messages.clear();
-        auto rule = Read<Constraint>(c.line);
-        EXPECT_EQ(c.text == nullptr, rule->Check(c.value)) << c.line << " / " << c.value;
-        if (!c.text) {
-            EXPECT_TRUE(notices.messages.empty()) << c.line << " / " << c.value;
-            continue;
-        }
-        ASSERT_EQ(1u, notices.messages.size()) << c.line << " / " << c.value;
-        EXPECT_EQ(c.text, notices.messages[0].text) << c.line << " / " << c.value;
-        EXPECT_EQ(c.caption, notices.messages[0].caption) << c.line << " / " << c.value;
-    }
+    ExpectVerdicts<Constraint>(cases);
 }
 
 TEST_F(RuleTest, ReadsTheLine)
@@ -150,18 +148,7 @@ TEST_F(RuleTest, MaskRules)
         // Mask rules check neither length nor form.
         {"LONG 0x19 00 __", "12345", nullptr, nullptr},
     };
-    for (const Case& c : cases) {
-        notices.messages.clear();
-        auto rule = Read<MaskConstraint>(c.line);
-        EXPECT_EQ(c.text == nullptr, rule->Check(c.value)) << c.line << " / " << c.value;
-        if (!c.text) {
-            EXPECT_TRUE(notices.messages.empty()) << c.line << " / " << c.value;
-            continue;
-        }
-        ASSERT_EQ(1u, notices.messages.size()) << c.line << " / " << c.value;
-        EXPECT_EQ(c.text, notices.messages[0].text) << c.line << " / " << c.value;
-        EXPECT_EQ(c.caption, notices.messages[0].caption) << c.line << " / " << c.value;
-    }
+    ExpectVerdicts<MaskConstraint>(cases);
 }
 
 TEST_F(RuleTest, AStringTableReplacesTheTextsIndexByIndex)
@@ -174,15 +161,15 @@ TEST_F(RuleTest, AStringTableReplacesTheTextsIndexByIndex)
     rule->Check(std::string(13, '1').c_str());
     rule->Check("1234a");
     Read<MaskConstraint>("DOBM 1 00 __")->Check("1_");
-    ASSERT_EQ(5u, notices.messages.size());
-    EXPECT_EQ(" Fill it", notices.messages[0].text);
-    EXPECT_EQ(" Needed", notices.messages[0].caption);
-    EXPECT_EQ(" At least 4, 100% sure", notices.messages[1].text);
-    EXPECT_EQ("Minimum Length", notices.messages[1].caption);   // number 3 is not in the table
-    EXPECT_EQ("The selected field can only hold 12 characters", notices.messages[2].text);
-    EXPECT_EQ(" Digits!", notices.messages[3].text);
-    EXPECT_EQ("The selected field should look like 00", notices.messages[4].text);
-    EXPECT_EQ(" Needed", notices.messages[4].caption);
+    ASSERT_EQ(5u, notices.notices.size());
+    EXPECT_EQ(" Fill it", notices.notices[0].text);
+    EXPECT_EQ(" Needed", notices.notices[0].caption);
+    EXPECT_EQ(" At least 4, 100% sure", notices.notices[1].text);
+    EXPECT_EQ("Minimum Length", notices.notices[1].caption);   // number 3 is not in the table
+    EXPECT_EQ("The selected field can only hold 12 characters", notices.notices[2].text);
+    EXPECT_EQ(" Digits!", notices.notices[3].text);
+    EXPECT_EQ("The selected field should look like 00", notices.notices[4].text);
+    EXPECT_EQ(" Needed", notices.notices[4].caption);
 }
 
 TEST_F(RuleTest, ATableTextIsNeverAFormat)
@@ -190,8 +177,8 @@ TEST_F(RuleTest, ATableTextIsNeverAFormat)
     DefineTable("CNST ENGL\n6 %s%s%n %d %ld and %ld\n>");
     auto rule = Read<Constraint>("MAXL 0 0 3");
     EXPECT_FALSE(rule->Check("1234"));
-    ASSERT_EQ(1u, notices.messages.size());
-    EXPECT_EQ(" %s%s%n %d 3 and %ld", notices.messages[0].text);
+    ASSERT_EQ(1u, notices.notices.size());
+    EXPECT_EQ(" %s%s%n %d 3 and %ld", notices.notices[0].text);
 }
 
 TEST(MessageText, FillsTheFirstPlaceholderOnly)

@@ -47,12 +47,12 @@ void MethodPage::UpdateMethod(bool fromList)
 
 long MethodPage::OnEvent(KvWind* source, int code, long argument)
 {
-    if (code == 822) {
+    if (code == kCmdMethodNext) {
         UpdateMethod(true);
         if (method_ != kWebMethod)
-            return parent_ ? parent_->OnEvent(this, 2005, argument) : 0;
+            return parent_ ? parent_->OnEvent(this, kCmdOnTwo, argument) : 0;
     }
-    if (code == 822 || code == 823) {
+    if (code == kCmdMethodNext || code == kCmdMethodWeb) {
         long r = parent_ ? parent_->OnEvent(this, kCmdNext, 0) : 0;
         const std::string& site = webSites_[webSiteIndex_];
         if (!site.empty())
