@@ -76,11 +76,6 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         if (auto* page = dynamic_cast<KvRegPage*>(s.CurrentPage()))
             page->AddRule(text);
     });
-    interpreter.RegisterCommand("ENDGROUP", [b](ScriptInterpreter& s) {
-        b->lastGroup = nullptr;
-        if (s.Container() && s.Container()->Parent())
-            s.SetContainer(s.Container()->Parent());
-    });
     interpreter.RegisterCommand("DEFAULTFLAG", [b](ScriptInterpreter& s) {
         b->defaultEditFlags = static_cast<unsigned>(s.Source().ReadNumber(true));
     });
