@@ -57,8 +57,6 @@ void KvMaskEdit::Apply(const KeyFilter::Edit& edit)
 LRESULT KvMaskEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CHAR:
-        return OnChar(static_cast<char>(wParam));
     case WM_KEYDOWN:
         return OnKeyDown(wParam, lParam);
     default:
@@ -66,14 +64,14 @@ LRESULT KvMaskEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT KvMaskEdit::OnChar(char c)
+void KvMaskEdit::OnChar(char c)
 {
     // The edit control's own typing is never used.
     HWND h = Handle();
     CreateCaret(h, nullptr, kCaretWidth, kCaretHeight);
     ShowCaret(h);
     if (!keyFilter_)
-        return 0;
+        return;
     std::string text = WindowText();
     if (text.empty()) {
         SetText(keyFilter_->Blank().c_str());
@@ -82,7 +80,6 @@ LRESULT KvMaskEdit::OnChar(char c)
     DWORD start = 0, end = 0;
     SendMessageA(h, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     Apply(keyFilter_->Type(text, static_cast<int>(start), static_cast<int>(end), c));
-    return 0;
 }
 
 LRESULT KvMaskEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)

@@ -20,9 +20,9 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnChar(char c) override;
 
 private:
-    LRESULT OnChar(char c);
     LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
     void Apply(const KeyFilter::Edit& edit);
     std::string WindowText();
