@@ -21,21 +21,19 @@ KvClearButton::KvClearButton(KvInStream& in, KvWind* parent) : KvControl(parent)
     AddFlags(flags);
 }
 
-LRESULT KvClearButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool KvClearButton::OnEraseBkgnd(HDC)
 {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return TRUE;   // what lies under the hot spot stays as it is
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(Handle(), &ps);
-        EndPaint(Handle(), &ps);
-        return 0;
-    }
-    case WM_LBUTTONUP:
-        SendEvent(command_, 0);
-        return 0;
-    default:
-        return fw::Window::WindowProc(message, wParam, lParam);
-    }
+    return true;
+}
+
+void KvClearButton::OnPaint()
+{
+    PAINTSTRUCT ps;
+    BeginPaint(Handle(), &ps);
+    EndPaint(Handle(), &ps);
+}
+
+void KvClearButton::OnLButtonUp(POINT)
+{
+    SendEvent(command_, 0);
 }
