@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "Trace.h"
 #include "Window.h"
 
 namespace fw {
@@ -61,6 +62,7 @@ int App::Run(HINSTANCE instance, const char* commandLine)
     try {
         ok = InitInstance();
     } catch (...) {
+        TraceCaughtException("fw::App start", 0);
         ok = false;
     }
     if (ok) {
@@ -72,6 +74,7 @@ int App::Run(HINSTANCE instance, const char* commandLine)
                 try {
                     more = OnIdle(idleCount++);
                 } catch (...) {
+                    TraceCaughtException("fw::App idle", 0);
                 }
                 if (!more)
                     break;
@@ -86,6 +89,7 @@ int App::Run(HINSTANCE instance, const char* commandLine)
             try {
                 Dispatch(msg);
             } catch (...) {
+                TraceCaughtException("fw::App loop", msg.message);
             }
             idleCount = 0;
         }
@@ -96,6 +100,7 @@ int App::Run(HINSTANCE instance, const char* commandLine)
         if (ok)
             code = r;
     } catch (...) {
+        TraceCaughtException("fw::App end", 0);
     }
     return code;
 }

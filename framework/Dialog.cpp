@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "Trace.h"
+
 namespace fw {
 
 bool Dialog::CreateModeless(const char* templateName, HWND parent)
@@ -25,15 +27,21 @@ void Dialog::EndDialog(INT_PTR result)
         ::EndDialog(hwnd_, result);
 }
 
+LRESULT Dialog::Default()
+{
+    if (Frame* f = CurrentFrame())
+        f->defaulted = true;
+    return 0;
+}
+
 bool Dialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (Reflect(message, wParam, lParam, result))
         return true;
-    if (message == WM_COMMAND) {
-        *result = 0;
-        return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-    }
-    return false;
+    const Frame* f = CurrentFrame();
+    if (!Crack(message, wParam, lParam, result))
+        return false;
+    return !(f && f->defaulted);
 }
 
 INT_PTR CALLBACK Dialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept
@@ -43,6 +51,7 @@ INT_PTR CALLBACK Dialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam,
         if (message == WM_INITDIALOG) {
             self = reinterpret_cast<Dialog*>(lParam);
             self->Bind(hwnd);
+            FrameScope scope(*self, message, wParam, lParam);
             return self->OnInitDialog() ? TRUE : FALSE;
         }
         self = static_cast<Dialog*>(FromHandle(hwnd));
@@ -53,6 +62,7 @@ INT_PTR CALLBACK Dialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam,
             self->OnNcDestroy();
             return FALSE;
         }
+        FrameScope scope(*self, message, wParam, lParam);
         LRESULT result = 0;
         if (!self->DialogProc(message, wParam, lParam, &result))
             return FALSE;
@@ -67,6 +77,8 @@ INT_PTR CALLBACK Dialog::DialogProcedure(HWND hwnd, UINT message, WPARAM wParam,
             return TRUE;
         }
     } catch (...) {
+        TraceCaughtException("fw::Dialog", message);
+        // The dialog manager's own handling.
         return FALSE;
     }
 }

@@ -4,7 +4,9 @@
 namespace fw {
 
 // A dialog from a template, modal or modeless. The object is bound when
-// WM_INITDIALOG arrives and unbound at WM_NCDESTROY.
+// WM_INITDIALOG arrives and unbound at WM_NCDESTROY. The typed handlers of
+// Window serve here too; one that calls Default() leaves the message to
+// the dialog manager.
 class Dialog : public Window {
 public:
     // Template by name, or by number through MAKEINTRESOURCE.
@@ -17,10 +19,11 @@ public:
 
 protected:
     virtual bool OnInitDialog() { return true; }
-    // A command from a control or an accelerator; true when handled.
-    virtual bool OnCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
-    // Every message first; true with *result set when handled here.
+    // Every message first; true with *result set when handled here. The
+    // default gives reflected notifications to the child object and the
+    // rest to the typed handlers.
     virtual bool DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    LRESULT Default() override;
 
 private:
     bool modal_ = false;

@@ -2,19 +2,28 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace fw {
 
 std::string ProgramPath()
 {
-    char path[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::string(path, n) : std::string();
+    // The buffer grows until the whole path fits: a cut-off path is no path.
+    std::vector<char> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return std::string();
+        if (length < path.size())
+            return std::string(path.data(), length);
+        path.resize(path.size() * 2);
+    }
 }
 
 std::string ProgramDirectory()
 {
     const std::string path = ProgramPath();
-    const std::size_t slash = path.find_last_of('\\');
+    const std::size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 

@@ -72,7 +72,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         Launcher launcher(system);
         if (launcher.LoadConfig(timeGetTime()) == Launcher::Start::Quit)
             return 0;
-        MainWindow window(instance, launcher);
+        MainWindow window(launcher);
         if (!window.CreateMainWindow(screenWidth, screenHeight))
             return 1;
         return RunMessageLoop(launcher, window);

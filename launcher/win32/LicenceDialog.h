@@ -5,4 +5,4 @@
 #include <string>
 
 // Shows the dialog modally over `owner`; true when Accept was clicked.
-bool ShowLicenceDialog(HINSTANCE instance, HWND owner, const std::string& text);
+bool ShowLicenceDialog(HWND owner, const std::string& text);

@@ -15,8 +15,7 @@ constexpr int kRepaintedSlots = 40;
 constexpr int kFontWeight = 100;
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, Launcher& launcher)
-    : instance_(instance), launcher_(launcher), picture_(launcher.Picture())
+MainWindow::MainWindow(Launcher& launcher) : launcher_(launcher), picture_(launcher.Picture())
 {
     const LauncherConfig& c = launcher_.Config();
     font_ = CreateFontA(c.textSize, 0, 0, 0, kFontWeight, 0, 0, 0, 0, 0, 0, 0, 0, c.textFont.c_str());
@@ -25,10 +24,8 @@ MainWindow::MainWindow(HINSTANCE instance, Launcher& launcher)
 
 MainWindow::~MainWindow()
 {
-    if (window_) {
-        SetWindowLongPtrA(window_, DWLP_USER, 0);
-        DestroyWindow(window_);
-    }
+    // The window goes while the font and palette it paints with still stand.
+    Destroy();
     if (font_)
         DeleteObject(font_);
     if (palette_)
@@ -57,9 +54,9 @@ void MainWindow::BuildPalette()
 bool MainWindow::CreateMainWindow(int screenWidth, int screenHeight)
 {
     InitCommonControls();
-    window_ = CreateDialogParamA(instance_, "IDD_DIALOG1", nullptr, MainWindowProc, reinterpret_cast<LPARAM>(this));
-    if (!window_)
+    if (!CreateModeless("IDD_DIALOG1", nullptr))
         return false;
+    HWND window = Handle();
 
     const LauncherConfig& c = launcher_.Config();
     CreateButton(kExitSlot, "Exit", c.exitPosition, c.buttonSize);
@@ -85,65 +82,37 @@ bool MainWindow::CreateMainWindow(int screenWidth, int screenHeight)
         }
     }
 
-    SetWindowTextA(window_, c.windowTitle.c_str());
+    SetWindowTextA(window, c.windowTitle.c_str());
     const int width = c.windowSize.first;
     const int height = c.windowSize.second;
-    SetWindowPos(window_, nullptr, (screenWidth - width) / 2, (screenHeight - height - 20) / 2, width, height,
+    SetWindowPos(window, nullptr, (screenWidth - width) / 2, (screenHeight - height - 20) / 2, width, height,
                  SWP_NOZORDER);
-    ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
     return true;
 }
 
 HWND MainWindow::CreateButton(int slot, const std::string& caption, Pair position, Pair size)
 {
-    HWND button = CreateWindowA("BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, position.first,
-                                position.second, size.first, size.second, window_, nullptr, instance_, nullptr);
+    Slot& s = buttons_[slot];
+    s.exists = s.button.Create(caption.c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 0, position.first,
+                               position.second, size.first, size.second, Handle(), 0);
+    HWND button = s.button.Handle();
     // The captions use the window's own font rather than the system font.
-    SendMessageA(button, WM_SETFONT, SendMessageA(window_, WM_GETFONT, 0, 0), FALSE);
-    buttons_[slot].window = button;
-    buttons_[slot].exists = button != nullptr;
+    SendMessageA(button, WM_SETFONT, SendMessageA(Handle(), WM_GETFONT, 0, 0), FALSE);
     return button;
 }
 
-INT_PTR CALLBACK MainWindow::MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+void MainWindow::OnClose()
 {
-    try {
-        if (message == WM_INITDIALOG) {
-            SetWindowLongPtrA(window, DWLP_USER, lParam);
-            return TRUE;
-        }
-        auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, DWLP_USER));
-        if (message == WM_NCDESTROY)
-            SetWindowLongPtrA(window, DWLP_USER, 0);
-        return self && self->OnMessage(message, wParam, lParam) ? TRUE : FALSE;
-    } catch (...) {
-        return FALSE;
-    }
-}
-
-bool MainWindow::OnMessage(UINT message, WPARAM, LPARAM lParam)
-{
-    switch (message) {
-    case WM_PAINT:
-        OnPaint();
-        return true;
-    case WM_CLOSE:
-        PostQuitMessage(0);
-        return true;
-    case WM_COMMAND:
-        OnCommand(reinterpret_cast<HWND>(lParam));
-        return true;
-    default:
-        return false;
-    }
+    PostQuitMessage(0);
 }
 
 void MainWindow::OnPaint()
 {
     const LauncherConfig& c = launcher_.Config();
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
+    HDC dc = BeginPaint(Handle(), &paint);
     if (c.backgroundArt)
         DrawPicture(dc, 0, 0);
     HGDIOBJ oldFont = SelectObject(dc, font_);
@@ -153,10 +122,10 @@ void MainWindow::OnPaint()
                 c.textPosition.second + c.textBoxSize.second};
     DrawTextA(dc, c.text.c_str(), -1, &box, DT_WORDBREAK);
     SelectObject(dc, oldFont);
-    EndPaint(window_, &paint);
+    EndPaint(Handle(), &paint);
     for (int slot = 0; slot < kRepaintedSlots; ++slot) {
         if (buttons_[slot].exists)
-            InvalidateRect(buttons_[slot].window, nullptr, TRUE);
+            InvalidateRect(buttons_[slot].button.Handle(), nullptr, TRUE);
     }
 }
 
@@ -173,19 +142,21 @@ void MainWindow::DrawPicture(HDC dc, int x, int y)
     SelectPalette(dc, oldPalette, FALSE);
 }
 
-void MainWindow::OnCommand(HWND from)
+bool MainWindow::OnCommand(int, int, HWND from)
 {
+    // Every button has id 0: the sender tells them apart.
     for (int slot = 0; slot < kCommandSlots; ++slot) {
-        if (buttons_[slot].exists && buttons_[slot].window == from) {
+        if (buttons_[slot].exists && buttons_[slot].button.Handle() == from) {
             launcher_.DoButton(slot, *this);
-            return;
+            break;
         }
     }
+    return true;
 }
 
 bool MainWindow::ShowLicence(int, const std::string& text)
 {
-    return ShowLicenceDialog(instance_, window_, text);
+    return ShowLicenceDialog(Handle(), text);
 }
 
 void MainWindow::ChangeDirectory(const std::string& path)
@@ -212,12 +183,12 @@ void MainWindow::SetProductCaption(int product, const std::string& caption)
 {
     const Slot& slot = buttons_[kFirstProductSlot + product];
     if (slot.exists)
-        SetWindowTextA(slot.window, caption.c_str());
+        SetWindowTextA(slot.button.Handle(), caption.c_str());
 }
 
 void MainWindow::ShowUninstallButton(int product, bool show)
 {
     const Slot& slot = buttons_[kFirstUninstallSlot + product];
     if (slot.exists)
-        ShowWindow(slot.window, show ? SW_SHOW : SW_HIDE);
+        ShowWindow(slot.button.Handle(), show ? SW_SHOW : SW_HIDE);
 }

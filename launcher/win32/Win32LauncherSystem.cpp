@@ -1,5 +1,8 @@
 #include "Win32LauncherSystem.h"
 
+#include "Files.h"
+#include "Resources.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -11,15 +14,7 @@ constexpr DWORD kRegistryValueBytes = 255;
 
 std::string Win32LauncherSystem::ProgramPath()
 {
-    std::vector<char> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return std::string();
-        if (length < path.size())
-            return std::string(path.data(), length);
-        path.resize(path.size() * 2);
-    }
+    return fw::ProgramPath();
 }
 
 std::string Win32LauncherSystem::WindowsDirectory()
@@ -92,16 +87,5 @@ bool Win32LauncherSystem::FileExists(const std::string& path)
 
 bool Win32LauncherSystem::ReadWholeFile(const std::string& path, std::string* bytes)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    bytes->clear();
-    char chunk[16384];
-    DWORD got = 0;
-    bool ok = true;
-    while ((ok = ReadFile(file, chunk, sizeof chunk, &got, nullptr) != 0) && got > 0)
-        bytes->append(chunk, got);
-    CloseHandle(file);
-    return ok;
+    return fw::ReadWholeFile(path, bytes);
 }

@@ -1,6 +1,7 @@
 #include "UiDriver.h"
 
 #include "FwTag.h"
+#include "Resources.h"
 #include "Screenshot.h"
 
 #include <cstdarg>
@@ -587,17 +588,7 @@ bool UiDriver::UseUnmanagedWindows(const std::string& programName)
 
 std::string UiDriver::ProgramDirectory()
 {
-    std::vector<char> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return std::string();
-        if (length < path.size()) {
-            std::string full(path.data(), length);
-            return full.substr(0, full.find_last_of("\\/") + 1);
-        }
-        path.resize(path.size() * 2);
-    }
+    return fw::ProgramDirectory();
 }
 
 std::string UiDriver::ArtifactDirectory(const std::string& name)

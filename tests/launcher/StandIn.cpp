@@ -10,6 +10,8 @@
 //   delete|path
 //   setreg|key|value|text   (under HKEY_LOCAL_MACHINE)
 //   delreg|key|value
+#include "Resources.h"
+
 #include <windows.h>
 
 #include <fstream>
@@ -97,9 +99,7 @@ void Record(const std::string& file, const std::string& line)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
 {
-    char self[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, self, sizeof self);
-    const std::string path(self, length);
+    const std::string path = fw::ProgramPath();
     const std::size_t slash = path.rfind('\\');
     const std::string folder = path.substr(0, slash + 1);
     const std::string name = path.substr(slash + 1);

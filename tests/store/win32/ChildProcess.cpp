@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include "RegFile.h"
+#include "Resources.h"
 #include "ReminderKeeper.h"
 #include "Win32DataFile.h"
 #include "Win32ProfileStore.h"
@@ -80,11 +81,10 @@ int RunTask(const std::string& task)
 
 HANDLE StartChild(const std::string& task)
 {
-    char self[MAX_PATH + 1];
-    const DWORD n = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
+    const std::string self = fw::ProgramPath();
+    if (self.empty())
         return nullptr;
-    std::string commandLine = "\"" + std::string(self, n) + "\"";
+    std::string commandLine = "\"" + self + "\"";
     SetEnvironmentVariableA(kTaskVariable, task.c_str());
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;

@@ -3,6 +3,7 @@
 // product codes no one else uses and removes what it added.
 #include "ChildProcess.h"
 #include "RegStatusWriter.h"
+#include "Resources.h"
 #include "ReminderFixture.h"
 #include "ReminderKeeper.h"
 #include "Win32ProfileStore.h"
@@ -51,12 +52,7 @@ void WriteValue(const std::string& key, const char* name, DWORD type, const std:
     RegCloseKey(h);
 }
 
-std::string ProgramPath()
-{
-    char path[MAX_PATH + 1];
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::string(path, n);
-}
+using fw::ProgramPath;
 
 // The local time of t as the C runtime gives it, in the given layout.
 std::string RuntimeLocal(std::int32_t t, bool status)

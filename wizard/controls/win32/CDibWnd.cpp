@@ -47,33 +47,30 @@ int CDibWnd::OnPaletteQuery(int flag)
     return flag ? RealizePalette(false) : 0;
 }
 
-LRESULT CDibWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CDibWnd::OnPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Handle(), &ps);
+    if (dc)
+        OnDraw(dc);
+    EndPaint(Handle(), &ps);
+}
+
+void CDibWnd::OnPaletteChanged(HWND changer)
 {
     HWND h = Handle();
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        if (dc)
-            OnDraw(dc);
-        EndPaint(h, &ps);
-        return 0;
-    }
-    case WM_PALETTECHANGED: {
-        HWND changer = reinterpret_cast<HWND>(wParam);
-        if (changer != h && !IsChild(h, changer))
-            RealizePalette(true);
-        return 0;
-    }
-    case WM_QUERYNEWPALETTE:
-        return RealizePalette(false);
-    case WM_ACTIVATE: {
-        LRESULT r = fw::Window::WindowProc(message, wParam, lParam);
-        if (LOWORD(wParam) == WA_ACTIVE)
-            RealizePalette(false);
-        return r;
-    }
-    default:
-        return fw::Window::WindowProc(message, wParam, lParam);
-    }
+    if (changer != h && !IsChild(h, changer))
+        RealizePalette(true);
+}
+
+bool CDibWnd::OnQueryNewPalette()
+{
+    return RealizePalette(false) != 0;
+}
+
+void CDibWnd::OnActivate(int state, HWND)
+{
+    Default();
+    if (state == WA_ACTIVE)
+        RealizePalette(false);
 }

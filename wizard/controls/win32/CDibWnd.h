@@ -19,7 +19,12 @@ public:
     virtual int OnPaletteQuery(int flag);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    // Another window changed the system palette: this one realizes its own
+    // again, as a background palette.
+    void OnPaletteChanged(HWND changer) override;
+    bool OnQueryNewPalette() override;
+    void OnActivate(int state, HWND other) override;
 
     CDIB picture_;
 };

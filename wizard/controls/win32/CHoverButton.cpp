@@ -1,7 +1,5 @@
 #include "CHoverButton.h"
 
-#include <windowsx.h>
-
 CHoverButton::CHoverButton(KvInStream& in, KvWind* parent) : KvControl(parent)
 {
     ReadTag(in);
@@ -9,45 +7,42 @@ CHoverButton::CHoverButton(KvInStream& in, KvWind* parent) : KvControl(parent)
     int id = in.ReadNumber();
     command_ = in.ReadNumber();
     std::string name = in.ReadWord(51);
-    CreateControl("BUTTON", name.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, r.left, r.top, r.Width(),
-                  r.Height(), parent ? parent->Hwnd() : nullptr, id);
+    Create(name.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, r.left, r.top, r.Width(), r.Height(),
+           parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);
     LoadBitmaps(name);
 }
 
-LRESULT CHoverButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool CHoverButton::OnSetCursor(HWND, int, UINT)
 {
-    HWND h = Handle();
-    switch (message) {
-    case WM_SETCURSOR:
-        if (hovering_ == 0) {
-            SendMessageA(h, BM_SETSTATE, TRUE, 0);
-            SetCapture(h);
-            hovering_ = 1;
-        }
-        return TRUE;
-    case WM_MOUSEMOVE: {
-        POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT client;
-        GetClientRect(h, &client);
-        if (!PtInRect(&client, p)) {
-            ReleaseCapture();
-            SendMessageA(h, BM_SETSTATE, FALSE, 0);
-            hovering_ = 0;
-        }
-        break;
+    // The mouse came over the button: it shows pressed and follows the
+    // mouse until it leaves.
+    if (hovering_ == 0) {
+        SetPushed(true);
+        SetCapture(Handle());
+        hovering_ = 1;
     }
-    case WM_LBUTTONUP: {
-        bool pushed = (SendMessageA(h, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-        SendMessageA(h, BM_SETSTATE, FALSE, 0);
-        hovering_ = 0;
+    return true;
+}
+
+void CHoverButton::OnMouseMove(POINT at)
+{
+    RECT client;
+    GetClientRect(Handle(), &client);
+    if (!PtInRect(&client, at)) {
         ReleaseCapture();
-        if (pushed)
-            SendEvent(command_, 0);
-        return 0;
+        SetPushed(false);
+        hovering_ = 0;
     }
-    default:
-        break;
-    }
-    return fw::Window::WindowProc(message, wParam, lParam);
+    Default();
+}
+
+void CHoverButton::OnLButtonUp(POINT)
+{
+    const bool pushed = IsPushed();
+    SetPushed(false);
+    hovering_ = 0;
+    ReleaseCapture();
+    if (pushed)
+        SendEvent(command_, 0);
 }

@@ -11,7 +11,9 @@ public:
     bool Hovering() const { return hovering_ != 0; }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnSetCursor(HWND under, int hitTest, UINT mouseMessage) override;
+    void OnMouseMove(POINT at) override;
+    void OnLButtonUp(POINT at) override;
 
     long hovering_ = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "TextRoutines.h"
 
-#include <windowsx.h>
-
 namespace {
 // Only the first toggle button of the whole run starts a group.
 bool gToggleMade = false;
@@ -28,7 +26,7 @@ KToggleButton::KToggleButton(KvInStream& in, KvWind* parent) : KvControl(parent)
     if (!gToggleMade)
         style |= WS_GROUP;
     gToggleMade = true;
-    CreateControl("BUTTON", text.c_str(), style, 0, x, y, width, height, parent ? parent->Hwnd() : nullptr, id);
+    Create(text.c_str(), style, 0, x, y, width, height, parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);
     LoadBitmaps(name);
 }
@@ -36,33 +34,26 @@ KToggleButton::KToggleButton(KvInStream& in, KvWind* parent) : KvControl(parent)
 long KToggleButton::SetState(long state)
 {
     long was = KvControl::SetState(state);
-    if (HWND h = Handle())
-        SendMessageA(h, BM_SETSTATE, state_ ? TRUE : FALSE, 0);
+    if (Handle())
+        SetPushed(state_ != 0);
     return was;
 }
 
-LRESULT KToggleButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void KToggleButton::OnLButtonUp(POINT at)
 {
-    HWND h = Handle();
-    switch (message) {
-    case WM_LBUTTONUP: {
-        POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT client;
-        GetClientRect(h, &client);
-        if (PtInRect(&client, p) && (!(flags_ & kFlagPreselectOrEditable) || state_ == 0))
-            SetState(1 - state_);
-        LRESULT r = fw::Window::WindowProc(message, wParam, lParam);
-        // The release cleared the pushed look; the state puts it back.
-        if (Handle())
-            SetState(state_);
-        return r;
-    }
-    case WM_SETFOCUS:
-        SendEvent(kEventTabForward, 0);
-        return 0;
-    case WM_KILLFOCUS:
-        return 0;
-    default:
-        return fw::Window::WindowProc(message, wParam, lParam);
-    }
+    RECT client;
+    GetClientRect(Handle(), &client);
+    if (PtInRect(&client, at) && (!(flags_ & kFlagPreselectOrEditable) || state_ == 0))
+        SetState(1 - state_);
+    Default();
+    // The release cleared the pushed look; the state puts it back.
+    if (Handle())
+        SetState(state_);
 }
+
+void KToggleButton::OnSetFocus(HWND)
+{
+    SendEvent(kEventTabForward, 0);
+}
+
+void KToggleButton::OnKillFocus(HWND) {}

@@ -12,5 +12,8 @@ public:
     long SetState(long state) override;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnLButtonUp(POINT at) override;
+    // The focus passes straight on: a toggle button is no stop of its own.
+    void OnSetFocus(HWND previous) override;
+    void OnKillFocus(HWND next) override;
 };

@@ -54,10 +54,7 @@ bool KvBasicDialog::PreTranslate(MSG* msg)
     return IsDialogMessageA(h, msg) != FALSE;
 }
 
-bool KvBasicDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+bool KvBasicDialog::OnCommand(int, int, HWND)
 {
-    // Reflected notifications go to the elements; commands do not end the page.
-    if (Reflect(message, wParam, lParam, result))
-        return true;
-    return message == WM_COMMAND;
+    return true;
 }

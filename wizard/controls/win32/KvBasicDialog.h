@@ -18,7 +18,8 @@ public:
 
 
 protected:
-    bool DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // Commands from the elements do not end the page.
+    bool OnCommand(int id, int code, HWND control) override;
 
     KvWind* defaultButton_ = nullptr;
 };

@@ -37,11 +37,10 @@ void KvBasicGroup::PreselectFirst()
         children_.front()->SetValue("1");
 }
 
-LRESULT KvBasicGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void KvBasicGroup::OnSetFocus(HWND previous)
 {
-    if (message == WM_SETFOCUS && OnGroupFocus())
-        return 0;
-    return KvBasicWindow::WindowProc(message, wParam, lParam);
+    if (!OnGroupFocus())
+        KvBasicWindow::OnSetFocus(previous);
 }
 
 void KvBasicGroup::FocusBeside(bool before)

@@ -17,7 +17,7 @@ public:
     virtual void EndGroup();
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSetFocus(HWND previous) override;
     // The group window got the focus; true when it passed it on.
     virtual bool OnGroupFocus() { return false; }
     // Moves the focus to the tab stop before or after the group in its

@@ -9,6 +9,9 @@ public:
     // The window class of plain element windows.
     static constexpr const char* kClassName = "FwBasicWindow";
     static void RegisterWindowClass();
+    // Makes a visible plain element window for `window` in the parent's
+    // window, as every plain element window is made.
+    static void CreatePlainWindow(fw::Window& window, KvWind* parent, const KRect& rect, int id);
 
     // Reads tag, rectangle and control id, and creates the window, visible,
     // in the container's window.

@@ -1,12 +1,12 @@
 #pragma once
+#include "Button.h"
 #include "CDIB.h"
-#include "Window.h"
 
 #include <string>
 
 // An owner-drawn button that shows one picture while released and another
 // while pushed: the base of the hover and toggle buttons.
-class KvBitmapButton : public fw::Window {
+class KvBitmapButton : public fw::Button {
 public:
     // The pictures are the resources name + "U" and name + "D". Gives false
     // when either is missing.

@@ -12,8 +12,8 @@ KvBox::KvBox(KvInStream& in, KvWind* parent, int kind) : KvWind(parent), kind_(k
     UnescapeText(text);
     if (!text.empty() && text[0] == '_')
         text.clear();
-    CreateControl("BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, r.left, r.top, r.Width(),
-                  r.Height(), parent ? parent->Hwnd() : nullptr, kControlId);
+    Create(text.c_str(), WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, r.left, r.top, r.Width(), r.Height(),
+           parent ? parent->Hwnd() : nullptr, kControlId);
     SetWindow(this);
     AddFlags(flags);
 }

@@ -1,9 +1,9 @@
 #pragma once
+#include "Button.h"
 #include "KvWind.h"
-#include "Window.h"
 
 // A framed group box with a title (BOX).
-class KvBox : public fw::Window, public KvWind {
+class KvBox : public fw::Button, public KvWind {
 public:
     static constexpr int kControlId = 9876;
 

@@ -9,8 +9,8 @@ KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvWind(parent)
     std::string text = in.ReadText(1023);
     TrimRight(text);
     UnescapeText(text);
-    CreateControl("STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, r.left, r.top, r.Width(), r.Height(),
-                  parent ? parent->Hwnd() : nullptr, 1);
+    Create(text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, r.left, r.top, r.Width(), r.Height(),
+           parent ? parent->Hwnd() : nullptr, 1);
     SetWindow(this);
 }
 

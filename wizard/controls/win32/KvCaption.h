@@ -1,9 +1,9 @@
 #pragma once
 #include "KvWind.h"
-#include "Window.h"
+#include "Static.h"
 
 // Static text in the script's font and colour (CAPTION).
-class KvCaption : public fw::Window, public KvWind {
+class KvCaption : public fw::Static, public KvWind {
 public:
     KvCaption(KvInStream& in, KvWind* parent);
     // The text lies on the page's background, so the old text goes with it.

@@ -9,5 +9,8 @@ public:
     KvClearButton(KvInStream& in, KvWind* parent);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // What lies under the hot spot stays as it is.
+    bool OnEraseBkgnd(HDC dc) override;
+    void OnPaint() override;
+    void OnLButtonUp(POINT at) override;
 };

@@ -29,29 +29,28 @@ KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags) : KvCont
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL;
     style |= (flags_ & kFlagPreselectOrEditable) ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
     // The height is that of the opened list.
-    CreateControl("COMBOBOX", "", style, 0, r.left, r.top, r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr,
-                  id);
+    Create(style, r.left, r.top, r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);
 }
 
 int KvCombo::EntryCount() const
 {
-    return Handle() ? static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)) : 0;
+    return Handle() ? GetCount() : 0;
 }
 
 long KvCombo::CurrentSelection() const
 {
     if (!Handle())
         return state_;
-    LRESULT sel = SendMessageA(Handle(), CB_GETCURSEL, 0, 0);
-    return sel == CB_ERR ? -1 : static_cast<long>(sel);
+    const int sel = GetCurSel();
+    return sel == CB_ERR ? -1 : sel;
 }
 
 void KvCombo::Fill(const KvStringList& list)
 {
     HWND h = Handle();
     if (h)
-        SendMessageA(h, CB_RESETCONTENT, 0, 0);
+        ResetContent();
     altValues_.RemoveAll();
     SetName(list.GetName().c_str());
     bool withAlt = (flags_ & kFlagListAltValues) != 0;
@@ -64,7 +63,7 @@ void KvCombo::Fill(const KvStringList& list)
             altValues_.AddItem(alt);
         }
         if (h)
-            SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+            AddString(entry.c_str());
     }
     SetState(0);
     if (!(flags_ & kFlagCheckValue))
@@ -78,12 +77,12 @@ void KvCombo::SetValue(const char* text)
     HWND h = Handle();
     if (!text || !h)
         return;
-    LRESULT at = SendMessageA(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    const int at = FindStringExact(text);
     if (at != CB_ERR) {
-        SetState(static_cast<long>(at));
+        SetState(at);
     } else if (flags_ & kFlagPreselectOrEditable) {
         // Typed text is no entry: no entry stays selected under it.
-        SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetCurSel(-1);
         state_ = -1;
         SetText(text);
     }
@@ -130,8 +129,8 @@ long KvCombo::SetState(long index)
         index = count - 1;
     if (index < 0)
         index = count > 0 ? 0 : -1;
-    if (HWND h = Handle())
-        SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (Handle())
+        SetCurSel(static_cast<int>(index));
     return KvControl::SetState(index);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "ComboBox.h"
 #include "KvControl.h"
 #include "KvStringList.h"
-#include "Window.h"
 
 // A drop-down list filled from a script LIST (COMBO).
-class KvCombo : public fw::Window, public KvControl {
+class KvCombo : public fw::ComboBox, public KvControl {
 public:
     // defaultFlags: the script's default edit flags, added to the line's own.
     KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags);

@@ -16,8 +16,7 @@ KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
     if (flags & kFlagTabGroup)
         style |= WS_GROUP;
     DWORD exStyle = (flags & kFlagFlat) ? 0 : WS_EX_CLIENTEDGE;
-    CreateControl("EDIT", "", style, exStyle, r.left, r.top, r.Width(), r.Height(),
-                  parent ? parent->Hwnd() : nullptr, kControlId);
+    Create("", style, exStyle, r.left, r.top, r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr, kControlId);
     // The system font until the script's font is applied.
     if (HWND h = Handle())
         SendMessageA(h, WM_SETFONT, 0, FALSE);
@@ -28,43 +27,26 @@ KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
 void KvEdit::SetConstraint(Constraint* constraint)
 {
     KvWind::SetConstraint(constraint);
-    if (constraint && constraint->MaxLength() > 0)
-        if (HWND h = Handle())
-            SendMessageA(h, EM_LIMITTEXT, static_cast<WPARAM>(constraint->MaxLength()), 0);
+    if (constraint && constraint->MaxLength() > 0 && Handle())
+        LimitText(constraint->MaxLength());
 }
 
-LRESULT KvEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void KvEdit::OnSetFocus(HWND)
 {
-    switch (message) {
-    case WM_KILLFOCUS:
-        return OnKillFocus(wParam, lParam);
-    case WM_SETFOCUS:
-        return OnSetFocus(wParam, lParam);
-    case WM_KEYUP:
-        return OnKeyUp(wParam, lParam);
-    default:
-        return fw::Window::WindowProc(message, wParam, lParam);
-    }
+    SetSel(0, -1);
+    ScrollCaret();
+    Default();
 }
 
-LRESULT KvEdit::OnSetFocus(WPARAM wParam, LPARAM lParam)
+void KvEdit::OnKillFocus(HWND)
 {
-    SendMessageA(Handle(), EM_SETSEL, 0, -1);
-    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
-    return DefaultProc(WM_SETFOCUS, wParam, lParam);
-}
-
-LRESULT KvEdit::OnKillFocus(WPARAM wParam, LPARAM lParam)
-{
-    SendMessageA(Handle(), EM_SETSEL, 0, 0);
-    LRESULT r = DefaultProc(WM_KILLFOCUS, wParam, lParam);
+    SetSel(0, 0);
+    Default();
     SendEvent(kEventFocusLost, 0);
-    return r;
 }
 
-LRESULT KvEdit::OnKeyUp(WPARAM wParam, LPARAM lParam)
+void KvEdit::OnKeyUp(UINT)
 {
-    LRESULT r = DefaultProc(WM_KEYUP, wParam, lParam);
+    Default();
     SendEvent(kEventKeyUp, 0);
-    return r;
 }

@@ -1,10 +1,10 @@
 #pragma once
+#include "Edit.h"
 #include "KvWind.h"
-#include "Window.h"
 
 // A text entry field (EDIT): one line, or several when it is taller than
 // 24 pixels. The rule attached to it limits its length.
-class KvEdit : public fw::Window, public KvWind {
+class KvEdit : public fw::Edit, public KvWind {
 public:
     static constexpr int kSingleLineMaxHeight = 24;
     static constexpr int kControlId = 1;
@@ -16,8 +16,7 @@ public:
     void SetConstraint(Constraint* constraint) override;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    virtual LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnKeyUp(WPARAM wParam, LPARAM lParam);
+    void OnKillFocus(HWND next) override;
+    void OnSetFocus(HWND previous) override;
+    void OnKeyUp(UINT key) override;
 };

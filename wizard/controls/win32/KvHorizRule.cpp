@@ -12,10 +12,8 @@ void Line(HDC dc, COLORREF colour, int top)
 
 KvHorizRule::KvHorizRule(KvInStream& in, KvWind* parent) : KvBasicWindow(in, parent) {}
 
-LRESULT KvHorizRule::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void KvHorizRule::OnPaint()
 {
-    if (message != WM_PAINT)
-        return KvBasicWindow::WindowProc(message, wParam, lParam);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(Handle(), &ps);
     if (dc) {
@@ -23,5 +21,4 @@ LRESULT KvHorizRule::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Line(dc, RGB(238, 238, 238), 1);
     }
     EndPaint(Handle(), &ps);
-    return 0;
 }

@@ -7,5 +7,5 @@ public:
     KvHorizRule(KvInStream& in, KvWind* parent);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
 };

@@ -50,49 +50,38 @@ void KvMaskEdit::Apply(const KeyFilter::Edit& edit)
     if (!edit.changed)
         return;
     SetText(edit.text.c_str());
-    SendMessageA(Handle(), EM_SETSEL, edit.caret, edit.caret);
-    SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+    SetSel(edit.caret, edit.caret);
+    ScrollCaret();
 }
 
-LRESULT KvMaskEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CHAR:
-        return OnChar(static_cast<char>(wParam));
-    case WM_KEYDOWN:
-        return OnKeyDown(wParam, lParam);
-    default:
-        return KvEdit::WindowProc(message, wParam, lParam);
-    }
-}
-
-LRESULT KvMaskEdit::OnChar(char c)
+void KvMaskEdit::OnChar(char c)
 {
     // The edit control's own typing is never used.
     HWND h = Handle();
     CreateCaret(h, nullptr, kCaretWidth, kCaretHeight);
     ShowCaret(h);
     if (!keyFilter_)
-        return 0;
+        return;
     std::string text = WindowText();
     if (text.empty()) {
         SetText(keyFilter_->Blank().c_str());
         text = WindowText();
     }
-    DWORD start = 0, end = 0;
-    SendMessageA(h, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    Apply(keyFilter_->Type(text, static_cast<int>(start), static_cast<int>(end), c));
-    return 0;
+    int start = 0, end = 0;
+    GetSel(&start, &end);
+    Apply(keyFilter_->Type(text, start, end, c));
 }
 
-LRESULT KvMaskEdit::OnKeyDown(WPARAM wParam, LPARAM lParam)
+void KvMaskEdit::OnKeyDown(UINT key)
 {
+    // Without a mask the field takes no keys at all.
     if (!keyFilter_)
-        return 0;
-    if (wParam != VK_DELETE)
-        return DefaultProc(WM_KEYDOWN, wParam, lParam);
-    DWORD start = 0, end = 0;
-    SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    Apply(keyFilter_->Delete(WindowText(), static_cast<int>(start), static_cast<int>(end)));
-    return 0;
+        return;
+    if (key != VK_DELETE) {
+        Default();
+        return;
+    }
+    int start = 0, end = 0;
+    GetSel(&start, &end);
+    Apply(keyFilter_->Delete(WindowText(), start, end));
 }

@@ -19,11 +19,10 @@ public:
     const KeyFilter* GetKeyFilter() const { return keyFilter_.get(); }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnChar(char c) override;
+    void OnKeyDown(UINT key) override;
 
 private:
-    LRESULT OnChar(char c);
-    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
     void Apply(const KeyFilter::Edit& edit);
     std::string WindowText();
 

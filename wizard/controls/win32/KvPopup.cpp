@@ -29,8 +29,8 @@ KvPopup::KvPopup(KvInStream& in, KvWind* parent) : KvPushButton(in, parent)
 KvPopup::KvPopup(KvWind* parent, const KRect& r, int id, long command, unsigned flags) : KvPushButton(parent)
 {
     command_ = command;
-    CreateControl("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, r.left, r.top, r.Width(), r.Height(),
-                  parent ? parent->Hwnd() : nullptr, id);
+    Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, r.left, r.top, r.Width(), r.Height(),
+           parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);
     AddFlags(flags);
     if (command_ == 0)
@@ -141,7 +141,7 @@ int KvPopup::OpenMenu()
     int item = static_cast<int>(TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                                r.left, r.top, 0, h, nullptr));
     // The button no longer looks like the page's default.
-    SendMessageA(h, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SetButtonStyle(BS_PUSHBUTTON);
     return item;
 }
 
@@ -154,24 +154,18 @@ void KvPopup::Choose(int item)
     SendEvent(kEventListChoice, item);
 }
 
-LRESULT KvPopup::OnLButtonDown(WPARAM, LPARAM)
+void KvPopup::OnLButtonDown(POINT)
 {
     // No default handling: the button is not pushed and takes no focus.
     int item = OpenMenu();
     if (item > 0 && Handle())
         Choose(item);
-    return 0;
 }
 
-LRESULT KvPopup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool KvPopup::OnCommand(int id, int code, HWND control)
 {
-    // A menu choice that arrives as a command.
-    if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0) {
-        int item = LOWORD(wParam);
-        if (item >= 1 && item <= PopupMenuPlan::kMaxItem) {
-            Choose(item);
-            return 0;
-        }
-    }
-    return KvPushButton::WindowProc(message, wParam, lParam);
+    if (control || code != 0 || id < 1 || id > PopupMenuPlan::kMaxItem)
+        return KvPushButton::OnCommand(id, code, control);
+    Choose(id);
+    return true;
 }

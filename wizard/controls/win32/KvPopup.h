@@ -32,8 +32,9 @@ public:
     HMENU Menu() const { return menu_; }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
+    void OnLButtonDown(POINT at) override;
+    // A menu choice that arrives as a command.
+    bool OnCommand(int id, int code, HWND control) override;
 
 private:
     void Build(const PopupMenuPlan& plan);

@@ -1,17 +1,15 @@
 #pragma once
+#include "Button.h"
 #include "KvControl.h"
-#include "Window.h"
 
 // A button that raises its command number as an event (PUSHBUTTON).
-class KvPushButton : public fw::Window, public KvControl {
+class KvPushButton : public fw::Button, public KvControl {
 public:
     KvPushButton(KvInStream& in, KvWind* parent);
     bool OnReflectedCommand(int code) override;
 
 protected:
     KvPushButton(KvWind* parent) : KvControl(parent) {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    virtual LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+    void OnLButtonUp(POINT at) override;
+    void OnRButtonDown(POINT at) override;
 };

@@ -4,9 +4,8 @@
 
 namespace {
 // The dialog manager asks with the message it is about to handle.
-bool AskedAboutTab(LPARAM lParam)
+bool AskedAboutTab(const MSG* msg)
 {
-    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (!msg)
         return false;
     return ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && msg->wParam == VK_TAB) ||
@@ -25,8 +24,7 @@ KvStateButton::KvStateButton(KvInStream& in, KvWind* parent, short kind) : KvCon
     TrimRight(text);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
     style |= kind == kRadioButton ? BS_AUTORADIOBUTTON : (BS_MULTILINE | BS_AUTOCHECKBOX);
-    CreateControl("BUTTON", text.c_str(), style, 0, r.left, r.top, r.Width(), r.Height(),
-                  parent ? parent->Hwnd() : nullptr, id);
+    Create(text.c_str(), style, 0, r.left, r.top, r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);
     AddFlags(flags);
     SplitAltValue();
@@ -63,8 +61,8 @@ long KvStateButton::SetState(long state)
     if (changes_ != mine)
         state_ = latest_;
     latest_ = state_;
-    if (HWND h = Handle())
-        SendMessageA(h, BM_SETCHECK, state_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (Handle())
+        SetCheck(state_ ? BST_CHECKED : BST_UNCHECKED);
     return was;
 }
 
@@ -96,51 +94,43 @@ HBRUSH KvStateButton::CtlColor(HDC dc)
 
 void KvStateButton::TakeUserState()
 {
-    state_ = SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    state_ = GetCheck() == BST_CHECKED ? 1 : 0;
     ++changes_;
     latest_ = state_;
     SendEvent(kEventStateChanged, StateArgument());
 }
 
-LRESULT KvStateButton::OnLButtonUp(WPARAM wParam, LPARAM lParam)
+void KvStateButton::OnLButtonUp(POINT)
 {
-    LRESULT r = DefaultProc(WM_LBUTTONUP, wParam, lParam);
+    Default();
     if (Handle())
         TakeUserState();
     ReleaseCapture();
-    return r;
 }
 
-LRESULT KvStateButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void KvStateButton::OnKeyUp(UINT key)
 {
-    switch (message) {
-    case WM_LBUTTONUP:
-        return OnLButtonUp(wParam, lParam);
-    case WM_KEYUP:
-        if (wParam == VK_SPACE) {
-            LRESULT r = DefaultProc(message, wParam, lParam);
-            if (Handle())
-                TakeUserState();
-            return r;
-        }
-        break;
-    case WM_CHAR:
-        if (wParam == '\t') {
-            SendEvent(GetKeyState(VK_SHIFT) < 0 ? kEventTabBack : kEventTabForward, 0);
-            return 0;
-        }
-        break;
-    case WM_GETDLGCODE: {
-        LRESULT code = DefaultProc(message, wParam, lParam);
-        if (kind_ != kRadioButton)
-            return code | DLGC_WANTCHARS;
-        // The window system knows the radio buttons of a group by their
-        // plain answer, and checks a clicked one only then; the Tab is
-        // asked for only when the question is about a Tab.
-        return AskedAboutTab(lParam) ? code | DLGC_WANTTAB : code;
+    Default();
+    if (key == VK_SPACE && Handle())
+        TakeUserState();
+}
+
+void KvStateButton::OnChar(char c)
+{
+    if (c != '\t') {
+        Default();
+        return;
     }
-    default:
-        break;
-    }
-    return fw::Window::WindowProc(message, wParam, lParam);
+    SendEvent(GetKeyState(VK_SHIFT) < 0 ? kEventTabBack : kEventTabForward, 0);
+}
+
+UINT KvStateButton::OnGetDlgCode(const MSG* asked)
+{
+    const UINT code = static_cast<UINT>(Default());
+    if (kind_ != kRadioButton)
+        return code | DLGC_WANTCHARS;
+    // The window system knows the radio buttons of a group by their
+    // plain answer, and checks a clicked one only then; the Tab is
+    // asked for only when the question is about a Tab.
+    return AskedAboutTab(asked) ? code | DLGC_WANTTAB : code;
 }

@@ -1,10 +1,10 @@
 #pragma once
+#include "Button.h"
 #include "KvControl.h"
-#include "Window.h"
 
 // A check box (CHECKBOX) or radio button (RADIOBUTTON) whose state follows
 // clicks, the space bar and the record.
-class KvStateButton : public fw::Window, public KvControl {
+class KvStateButton : public fw::Button, public KvControl {
 public:
     enum : short { kCheckBox = 1, kRadioButton = 2 };
 
@@ -21,8 +21,10 @@ public:
     long StateArgument() const { return reinterpret_cast<long>(&state_); }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    virtual LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    void OnLButtonUp(POINT at) override;
+    void OnKeyUp(UINT key) override;
+    void OnChar(char c) override;
+    UINT OnGetDlgCode(const MSG* asked) override;
     virtual HBRUSH CtlColor(HDC dc);
 
 private:

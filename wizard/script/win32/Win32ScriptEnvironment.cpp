@@ -1,5 +1,6 @@
 #include "Win32ScriptEnvironment.h"
 
+#include "Files.h"
 #include "Resources.h"
 
 #include <windows.h>
@@ -11,25 +12,7 @@ std::string Win32ScriptEnvironment::ProgramDirectory()
 
 bool Win32ScriptEnvironment::ReadFile(const std::string& path, std::string* bytes)
 {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    bytes->clear();
-    char buffer[4096];
-    DWORD got = 0;
-    bool ok = true;
-    while (true) {
-        if (!::ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
-            ok = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        bytes->append(buffer, got);
-    }
-    CloseHandle(h);
-    return ok;
+    return fw::ReadWholeFile(path, bytes);
 }
 
 bool Win32ScriptEnvironment::FindTextResource(const std::string& name, const char** data, std::size_t* size)
