@@ -14,7 +14,8 @@ public:
 
     std::uint64_t PerformanceCounter() override
     {
-        ++counter_;
+        if (!stuck)
+            ++counter_;
         stamp_ += mhz_[pass_ < mhz_.size() ? pass_ : mhz_.size() - 1];
         return counter_;
     }
@@ -36,6 +37,7 @@ public:
     }
 
     bool priorityReadable = true;
+    bool stuck = false;
     bool raised = false;
     int passesStarted = 0;
 
@@ -101,6 +103,16 @@ TEST(TimeStampMeasurement, NoUsableCounterGivesZero)
         EXPECT_EQ(0, passes) << frequency;
         EXPECT_EQ(0, clock.passesStarted) << frequency;
     }
+}
+
+TEST(TimeStampMeasurement, AStuckCounterGivesZeroAndPutsThePriorityBack)
+{
+    ScriptedClock clock({300});
+    clock.stuck = true;
+    CpuSpeedResult r = MeasureWithTimeStamp(clock, kMegahertz);
+    EXPECT_EQ(0u, r.roundedMHz);
+    EXPECT_EQ(1, clock.passesStarted);
+    EXPECT_FALSE(clock.raised);
 }
 
 TEST(SpeedArithmetic, TotalsRoundOnTheTenths)

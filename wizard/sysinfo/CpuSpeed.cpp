@@ -4,6 +4,9 @@ namespace {
 
 constexpr std::uint64_t kSettleTicks = 50;
 constexpr std::uint64_t kPassTicks = 1000;
+// A counter that has not moved its 1000 ticks after this many reads is
+// stuck; waiting on for it would hold the thread at time-critical priority.
+constexpr std::uint64_t kMaxCounterReads = 1000000;
 
 std::uint32_t Low32(std::uint64_t v)
 {
@@ -73,19 +76,21 @@ CpuSpeedResult MeasureWithTimeStamp(SpeedClock& clock, std::uint64_t frequency, 
         std::uint64_t t0 = clock.PerformanceCounter();
         const bool raised = clock.RaisePriority();
         // Start on a fresh tick, so the pass does not begin part-way into one.
-        std::uint64_t t = t0, s0 = 0;
+        std::uint64_t t = t0, s0 = 0, reads = 0;
         do {
             t = clock.PerformanceCounter();
             s0 = clock.TimeStamp();
-        } while (t - t0 < kSettleTicks);
+        } while (t - t0 < kSettleTicks && ++reads < kMaxCounterReads);
         t0 = t;
         std::uint64_t s1 = 0;
         do {
             t = clock.PerformanceCounter();
             s1 = clock.TimeStamp();
-        } while (t - t0 < kPassTicks);
+        } while (t - t0 < kPassTicks && ++reads < kMaxCounterReads);
         if (raised)
             clock.RestorePriority();
+        if (reads >= kMaxCounterReads)
+            return CpuSpeedResult();
 
         const std::uint64_t microseconds = TicksToMicroseconds(t - t0, frequency);
         const std::uint64_t cycles = s1 - s0;

@@ -46,8 +46,8 @@ CpuSpeedResult SpeedFromTotals(std::uint64_t cycles, std::uint64_t microseconds)
 
 // Measures with the time-stamp counter against the performance counter of
 // the given frequency; all zero when the frequency is too low to count
-// microseconds (below 10 Hz, which includes "not available"). passes, when
-// given, receives how many passes ran.
+// microseconds (below 10 Hz, which includes "not available") or when the
+// counter stops moving. passes, when given, receives how many passes ran.
 CpuSpeedResult MeasureWithTimeStamp(SpeedClock& clock, std::uint64_t frequency, int* passes = nullptr);
 
 // The timing-loop figures: the loop of 4000 passes took smallestTicks at

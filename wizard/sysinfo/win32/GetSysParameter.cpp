@@ -29,7 +29,8 @@ std::string ProcessorValue(const char* name)
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Hardware\\Description\\System\\CentralProcessor\\0", 0, KEY_READ,
                       &key) != ERROR_SUCCESS)
         return std::string();
-    std::vector<char> value(kAnswerChars);
+    // A longer value is cut to the answer rather than refused.
+    std::vector<char> value(1024);
     DWORD size = static_cast<DWORD>(value.size());
     DWORD type = 0;
     std::string text;
