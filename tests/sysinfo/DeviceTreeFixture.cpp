@@ -37,6 +37,8 @@ DeviceTreeFixture::DeviceTreeFixture()
     Device("Enum\\PCI\\VEN_1102&DEV_0002\\B0", "media", "Creative Sound PCI", "MEDIA\\0000");
     Device("Enum\\PCI\\VEN_8086&DEV_7110\\00", "System", "PCI to ISA bridge", "SYSTEM\\0001");
     Device("Enum\\BIOS\\*PNP0900\\0000", "Display", "Standard VGA", "DISPLAY\\0000");
+    // A device whose driver has no description.
+    Device("Enum\\BIOS\\*PNP0C01\\0000", "Monitor", "Plug and Play Monitor", "MONITOR\\0000");
     SetText("System\\CurrentControlSet\\Services\\Class\\MEDIA\\0000", "DriverDesc", kSound);
     SetText("System\\CurrentControlSet\\Services\\Class\\MEDIA\\0001", "DriverDesc", "Gameport Joystick");
     SetText("System\\CurrentControlSet\\Services\\Class\\DISPLAY\\0000", "DriverDesc", kVideo);
@@ -80,6 +82,7 @@ DeviceTreeFixture::~DeviceTreeFixture()
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, "Enum\\PCI\\VEN_1102&DEV_0002");
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, "Enum\\PCI\\VEN_8086&DEV_7110");
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, "Enum\\BIOS\\*PNP0900");
+    SHDeleteKeyA(HKEY_LOCAL_MACHINE, "Enum\\BIOS\\*PNP0C01");
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Services\\Class\\MEDIA");
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Services\\Class\\DISPLAY");
     HKEY key;

@@ -49,6 +49,8 @@ TEST_F(Win98Test, DevicesFromTheDeviceTree)
     char answer[64];
     FindDeviceDescription("NET", answer, sizeof answer);
     EXPECT_STREQ("Unknown", answer);
+    FindDeviceDescription("MONITOR", answer, sizeof answer);   // listed, but its driver undescribed
+    EXPECT_STREQ("Unknown", answer);
     FindDeviceDescription("MEDIA", answer, 9);
     EXPECT_STREQ("Formwell", answer);
 }
