@@ -103,15 +103,6 @@ TEST(GetExternalFields, AMissingFileSaysSoAndChangesNothing)
     EXPECT_EQ("BRVL", f.Field(1, "MFGR"));
 }
 
-TEST(SysParameter, GoesIntoTheInitialValues)
-{
-    ScriptFixture f;
-    f.env.sysParameters["WINVER"] = std::string(250, 'w');
-    f.Run(">SYSPARAMETER WINVER WVER\n>END\n");
-    EXPECT_EQ(std::string(199, 'w'), f.Field(2, "WVER"));
-    EXPECT_EQ(nullptr, f.wizard.record.Fields().Find("WVER"));
-}
-
 TEST(GetCommandLineHeaders, MergesIntoTheHeaders)
 {
     ScriptFixture f;

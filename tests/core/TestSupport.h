@@ -14,7 +14,6 @@ public:
     std::map<std::string, std::string> files;       // full path -> bytes
     std::map<std::string, std::string> resources;   // TEXT resource name -> bytes
     std::map<std::string, std::string> registry;    // "L|U\\sub\\...\\value" -> text
-    std::map<std::string, std::string> sysParameters;
     std::vector<std::string> messages;
 
     std::string ProgramDirectory() override { return "C:\\prog\\"; }
@@ -48,7 +47,6 @@ public:
         return true;
     }
     std::string TempDirectory() override { return "C:\\temp\\"; }
-    std::string GetSysParameter(const std::string& name) override { return sysParameters[name]; }
     void ShowQuestionMessage(const std::string& text) override { messages.push_back(text); }
 };
 

@@ -115,19 +115,6 @@ void GetExternalFields(ScriptInterpreter& s)
     wizard->SetAlternateStart(srm && srm->Length() > 0 && srm->Chars()[0] == '1');
 }
 
-void SysParameter(ScriptInterpreter& s)
-{
-    KvInStream& in = s.Source();
-    const std::string name = in.ReadWord(kNameChars);
-    std::string value = s.Environment().GetSysParameter(name);
-    if (value.size() > 199)
-        value.resize(199);
-    char tag[4];
-    TagFromWord(in.ReadWord(kNameChars), tag);
-    if (s.GetWizard())
-        s.GetWizard()->Record().InitialValues().Set(tag, value);
-}
-
 }  // namespace
 
 void ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls)
@@ -173,7 +160,6 @@ void RegisterRecordCommands(ScriptInterpreter& interpreter)
     interpreter.RegisterCommand("SETBLANKVALUE", [](ScriptInterpreter& s) { StoreValue(s, 'B'); });
     interpreter.RegisterCommand("GETREGISTRY", GetRegistry);
     interpreter.RegisterCommand("GETEXTERNALFIELDS", GetExternalFields);
-    interpreter.RegisterCommand("SYSPARAMETER", SysParameter);
     interpreter.RegisterCommand("GETCOMMANDLINEHEADERS", [](ScriptInterpreter& s) {
         if (s.GetWizard() && s.CommandLineHeaders())
             s.GetWizard()->Record().Headers().Merge(*s.CommandLineHeaders());

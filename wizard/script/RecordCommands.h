@@ -6,8 +6,8 @@ class KvStringList;
 class ScriptInterpreter;
 
 // The commands that store into the registration record: SETFIELD and its
-// siblings, GETREGISTRY, GETCOMMANDLINEHEADERS, GETEXTERNALFIELDS,
-// SYSPARAMETER and DOLISTSUBS.
+// siblings, GETREGISTRY, GETCOMMANDLINEHEADERS, GETEXTERNALFIELDS and
+// DOLISTSUBS. SYSPARAMETER comes with the system information.
 void RegisterRecordCommands(ScriptInterpreter& interpreter);
 
 // Replaces the first "<TAG>" reference of each item by that header's value.

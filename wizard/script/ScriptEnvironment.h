@@ -4,7 +4,7 @@
 
 // What the script reader needs of the system, so the reader itself stays
 // free of the platform: files, the program's own resources, the registry,
-// the temporary directory, system parameters and message boxes.
+// the temporary directory and message boxes.
 class ScriptEnvironment {
 public:
     enum class Hive { LocalMachine, CurrentUser };
@@ -23,8 +23,6 @@ public:
                                   const std::string& valueName, std::string* text) = 0;
     // The temporary directory, ending in a backslash.
     virtual std::string TempDirectory() = 0;
-    // A named system parameter, at most 199 characters.
-    virtual std::string GetSysParameter(const std::string& name) = 0;
     // A topmost message box without owner with a question icon.
     virtual void ShowQuestionMessage(const std::string& text) = 0;
 };

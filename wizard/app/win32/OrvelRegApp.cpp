@@ -5,6 +5,7 @@
 #include "MossgateRegWind.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
+#include "SysInfoCommands.h"
 #include "Win32ScriptEnvironment.h"
 
 #include <commctrl.h>
@@ -51,6 +52,7 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     build_.factory = CreateMossgateRegWind;
     RegisterWizardCommands(*interpreter_, build_);
     RegisterElementCommands(*interpreter_, build_);
+    RegisterSysInfoCommands(*interpreter_, systemFacts_);
     interpreter_->SetCommandLineHeaders(&commandLineHeaders_);
 
     std::string fileBytes;

@@ -4,6 +4,7 @@
 #include "FieldList.h"
 #include "Win32DataFile.h"
 #include "Win32ProfileStore.h"
+#include "Win32SystemFacts.h"
 #include "Win32WallClock.h"
 #include "WizardCommands.h"
 #include "WizardServices.h"
@@ -41,6 +42,8 @@ private:
     Win32WallClock clock_;
     Win32DataFile dataFile_;
     WizardServices services_{profile_, clock_, dataFile_};
+    // What SYSTEMINFO and SYSPARAMETER read of the computer.
+    Win32SystemFacts systemFacts_;
     WizardBuild build_{services_};
     WizardMessageFilter* messageFilter_ = nullptr;
 };

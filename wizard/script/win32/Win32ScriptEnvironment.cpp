@@ -59,12 +59,6 @@ std::string Win32ScriptEnvironment::TempDirectory()
     return p;
 }
 
-std::string Win32ScriptEnvironment::GetSysParameter(const std::string&)
-{
-    // The system-information component answers here once it is built in.
-    return std::string();
-}
-
 void Win32ScriptEnvironment::ShowQuestionMessage(const std::string& text)
 {
     MessageBoxA(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONQUESTION | MB_TOPMOST);

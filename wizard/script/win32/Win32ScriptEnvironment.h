@@ -12,7 +12,6 @@ public:
     bool ReadRegistryText(Hive hive, const std::vector<std::string>& subkeys, const std::string& valueName,
                           std::string* text) override;
     std::string TempDirectory() override;
-    std::string GetSysParameter(const std::string& name) override;
     void ShowQuestionMessage(const std::string& text) override;
 
 private:
