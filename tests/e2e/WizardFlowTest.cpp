@@ -1,6 +1,8 @@
 // The real wizard under Wine, driven through its windows.
 #include "ReminderKeeper.h"
+#include "Files.h"
 #include "UiDriver.h"
+#include "WizardHookClient.h"
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
 
@@ -18,14 +20,11 @@ namespace {
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string bytes;
+    fw::ReadWholeFile(path, &bytes);
+    return bytes;
 }
-
-// The record as the wizard dumps it: list name -> "TAG:value" lines.
-using Dump = std::map<std::string, std::map<std::string, std::string>>;
+using Dump = RecordDump;
 
 class WizardTest : public ::testing::Test {
 protected:
@@ -103,31 +102,11 @@ protected:
 
     void Remote(const char* code, const char* tag, const std::string& text)
     {
-        std::string bytes = std::string(code, 4) + std::string(tag, 4) + text;
-        COPYDATASTRUCT data = {0x46575243, static_cast<DWORD>(bytes.size()), &bytes[0]};
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
-                            &result);
+        SendRemoteCommand(wizard, code, tag, text);
         ui.Settle();
     }
 
-    Dump Record()
-    {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.DumpRecord"), 0, 0, SMTO_ABORTIFHUNG, 5000,
-                            &result);
-        Dump dump;
-        std::istringstream in(ReadFile(dumpPath));
-        std::string line, list;
-        while (std::getline(in, line)) {
-            if (line.size() > 2 && line[0] == '[') {
-                list = line.substr(1, line.size() - 2);
-            } else if (line.size() >= 5 && line[4] == ':') {
-                dump[list][line.substr(0, 4)] = line.substr(5);
-            }
-        }
-        return dump;
-    }
+    RecordDump Record() { return DumpRecord(wizard, dumpPath); }
 
     void Shot(const std::string& name) { ui.SaveScreenshot(work + name + ".bmp"); }
 

@@ -4,6 +4,7 @@
 #include "RegFile.h"
 #include "SysInfoFormulas.h"
 #include "UiDriver.h"
+#include "WizardHookClient.h"
 #include "Win32DataFile.h"
 
 #include <windows.h>
@@ -17,26 +18,7 @@
 
 namespace {
 
-using Dump = std::map<std::string, std::map<std::string, std::string>>;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void SetWineVersion(const std::string& program, const char* version)
-{
-    const std::string path = "Software\\Wine\\AppDefaults\\" + program;
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                             &key, nullptr));
-    RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
-                   static_cast<DWORD>(strlen(version) + 1));
-    RegCloseKey(key);
-}
+using Dump = RecordDump;
 
 void ClearStatus(const char* product)
 {
@@ -87,29 +69,14 @@ protected:
     {
         const std::string program = work + name;
         ASSERT_TRUE(CopyFileA((UiDriver::ProgramDirectory() + "test\\BRV2.exe").c_str(), program.c_str(), FALSE));
-        SetWineVersion(name, version);
+        ASSERT_TRUE(SetWineVersion(name, version));
         ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
         wizard = ui.WaitForWindow();
         ASSERT_NE(nullptr, wizard) << ui.LastError();
         ASSERT_TRUE(ui.Settle());
     }
 
-    Dump Record()
-    {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.DumpRecord"), 0, 0, SMTO_ABORTIFHUNG, 5000,
-                            &result);
-        Dump dump;
-        std::istringstream in(ReadFile(dumpPath));
-        std::string line, list;
-        while (std::getline(in, line)) {
-            if (line.size() > 2 && line[0] == '[')
-                list = line.substr(1, line.size() - 2);
-            else if (line.size() >= 5 && line[4] == ':')
-                dump[list][line.substr(0, 4)] = line.substr(5);
-        }
-        return dump;
-    }
+    Dump Record() { return DumpRecord(wizard, dumpPath); }
 
     HWND Shown(const char* tag)
     {

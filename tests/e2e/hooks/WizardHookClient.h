@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+// The end-to-end tests' side of the wizard test build's hooks.
+
+// The record as the wizard dumps it: list name -> tag -> value.
+using RecordDump = std::map<std::string, std::map<std::string, std::string>>;
+
+// Asks the wizard to write its record into dumpPath (the file its
+// FW_RECORD_DUMP names) and reads it back.
+RecordDump DumpRecord(HWND wizard, const std::string& dumpPath);
+
+// Hands the wizard a remote command as the modem method's server would.
+void SendRemoteCommand(HWND wizard, const char* code, const char* tag, const std::string& text);
+
+// Makes Wine report the given version ("win98", "win95", "win7") to the
+// program of that file name.
+bool SetWineVersion(const std::string& programFileName, const char* version);
