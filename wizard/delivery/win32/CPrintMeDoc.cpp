@@ -1,0 +1,7 @@
+#include "CPrintMeDoc.h"
+
+bool CPrintMeDoc::OnNewDocument()
+{
+    modified_ = false;
+    return true;
+}
