@@ -463,3 +463,29 @@ TEST(NoPrinter, ShowsWhyAndPrintsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped wizard makes the hidden frame and its print view at start-up.
+TEST(PrintViewInTheWizard, StartUpMakesTheHiddenViewWithItsBitmapWindow)
+{
+    UiDriver::UseUnmanagedWindows("BRV2.exe");
+    UiDriver ui;
+    ASSERT_TRUE(ui.Start(UiDriver::ProgramDirectory() + "BRV2.exe", "", ArtifactFolder())) << ui.LastError();
+    HWND wizard = ui.WaitForWindow();
+    ASSERT_NE(nullptr, wizard) << ui.LastError();
+    HWND frame = nullptr;
+    for (HWND w : ui.TopWindows(false))
+        if (ui.ClassOf(w) == "FormwellFrame")
+            frame = w;
+    ASSERT_NE(nullptr, frame);
+    EXPECT_FALSE(IsWindowVisible(frame));
+    HWND bitmap = ui.FindById(frame, 333);
+    ASSERT_NE(nullptr, bitmap) << ui.DumpTree(frame);
+    EXPECT_EQ("BMap", ui.TextOf(bitmap));
+    EXPECT_EQ("FormwellPrintView", ui.ClassOf(GetParent(bitmap)));
+    ui.PostClose(wizard);
+    ui.Terminate();
+}
+
+}  // namespace

@@ -6,7 +6,8 @@
 #
 #   with-printer.sh pdf|none -- program [arguments...]
 #
-# pdf: the printer "FormwellPDF" (US Letter) is the default printer of the
+# pdf: the printer "FormwellPDF" (US Letter; each file named after its job
+# and numbered, so none is overwritten) is the default printer of the
 # Wine prefix; none: the scheduler has no printer at all. The print tests
 # use a Wine prefix of their own, so the other tests never see the printer.
 # The program learns the folder the PDF files land in from FW_PDF_DIR.
@@ -85,7 +86,7 @@ if ! lpstat -r >/dev/null 2>&1; then
 fi
 
 if [ "$mode" = pdf ]; then
-  lpadmin -p FormwellPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E -o PageSize=Letter \
+  lpadmin -p FormwellPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E -o PageSize=Letter -o Label=2 \
     2> >(grep -v "deprecated" >&2) || exit 1
   lpadmin -d FormwellPDF || exit 1
 fi

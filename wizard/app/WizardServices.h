@@ -2,6 +2,7 @@
 
 class DataFile;
 class Displayer;
+class FormPrinter;
 class ProfileStore;
 class WallClock;
 
@@ -15,4 +16,6 @@ struct WizardServices {
     DataFile& dataFile;      // "Formwell.dat", the answers kept between runs
     // Where progress and trace lines go; nothing is shown while it is null.
     Displayer* displayer = nullptr;
+    // The printed fax form and self-mailer; those methods fail while null.
+    FormPrinter* printer = nullptr;
 };

@@ -36,6 +36,12 @@ bool OrvelRegApp::InitInstance()
     if (!hiddenFrame_->CreateHidden())
         return false;
     ShowWindow(hiddenFrame_->Handle(), SW_HIDE);
+    // Without its view the printed methods fail; the others still work.
+    printDocument_.OnNewDocument();
+    printView_ = std::make_unique<CPrintMeView>(&printDocument_);
+    if (!printView_->Create(hiddenFrame_->Handle()))
+        printView_.reset();
+    services_.printer = &printer_;
 
     std::string flags;
     info.GetLaunchFlags(&flags);
@@ -91,6 +97,7 @@ int OrvelRegApp::ExitInstance()
     SetMainWindow(nullptr);
     build_.current = nullptr;
     build_.wizard.reset();
+    printView_.reset();
     hiddenFrame_.reset();
     interpreter_.reset();
     commandLineHeaders_.DeleteAll();

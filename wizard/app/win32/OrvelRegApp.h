@@ -1,7 +1,10 @@
 #pragma once
 #include "App.h"
 #include "CMainFrame.h"
+#include "CPrintMeDoc.h"
+#include "CPrintMeView.h"
 #include "FieldList.h"
+#include "PrintViewPrinter.h"
 #include "Win32DataFile.h"
 #include "Win32ProfileStore.h"
 #include "Win32SystemFacts.h"
@@ -35,6 +38,10 @@ private:
     std::unique_ptr<ScriptEnvironment> env_;
     std::unique_ptr<ScriptInterpreter> interpreter_;
     std::unique_ptr<CMainFrame> hiddenFrame_;
+    // The hidden document and view inside the frame that print the forms.
+    CPrintMeDoc printDocument_;
+    std::unique_ptr<CPrintMeView> printView_;
+    PrintViewPrinter printer_;
     std::string language_;
     FieldList commandLineHeaders_;
     // What the wizard reaches the system through, made here once.
