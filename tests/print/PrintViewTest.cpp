@@ -5,10 +5,12 @@
 #include "CPrintMeDoc.h"
 #include "CPrintMeView.h"
 #include "FieldList.h"
+#include "KvStringTable.h"
 #include "PdfPage.h"
 #include "PrintLayout.h"
 #include "PrintViewPrinter.h"
 #include "Screenshot.h"
+#include "StringTableMgr.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -419,6 +421,58 @@ TEST_F(PrintView, MailerCarriesAddressPostageFoldsAndTape)
     ASSERT_EQ(1u, layout.size());
     ASSERT_GE(layout[0].size(), 35u);
     ExpectWordAt(page, layout[0][34].text.substr(0, 6), 300, -370);
+}
+
+TEST_F(PrintView, ThePageScriptsTableReplacesThePrintedTexts)
+{
+    auto table = std::make_unique<KvStringTable>("PRVW", "ENGL");
+    table->Add(4, "Fax this page to 555-0199.");
+    table->Add(5, "Automated line.");
+    table->Add(6, "No cover sheet.");
+    StringTableMgr::Instance().Register(std::move(table));
+    FieldList record;
+    record.Set("LNAM", "Smith");
+    view->SetFieldList(&record);
+    DialogAnswer answer(IDOK);
+    const bool printed = view->PrintForm(0);
+    answer.Wait();
+    view->SetFieldList(nullptr);
+    StringTableMgr::Instance().DeleteAll();
+    EXPECT_TRUE(printed);
+    std::vector<PdfPage> pages = ReadPrinted("fax-form-script-texts");
+    ASSERT_EQ(1u, pages.size());
+    double offX, offY;
+    PrintableOffset(&offX, &offY);
+    const char* firstWords[3] = {"Fax", "Automated", "No"};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<PdfWord> line = WordsAt(pages[0], offY - PrintLayout::kNoticeY[i] * kPointsPerUnit, kTolerance);
+        ASSERT_FALSE(line.empty()) << "notice line " << i + 1;
+        EXPECT_EQ(firstWords[i], line.front().text);
+    }
+    EXPECT_EQ(nullptr, FindWord(pages[0], "Receiving"));
+}
+
+TEST_F(PrintView, ARecordPastThreeColumnsGoesOnOverAFurtherPage)
+{
+    FieldList record;
+    for (int i = 0; i < 3 * 34 + 20; ++i) {
+        char tag[5];
+        wsprintfA(tag, "M%03d", i);
+        record.Set(tag, "x");
+    }
+    view->SetFieldList(&record);
+    DialogAnswer answer(IDOK);
+    EXPECT_TRUE(view->PrintForm(1));
+    answer.Wait();
+    view->SetFieldList(nullptr);
+    std::vector<PdfPage> pages = ReadPrinted("mail-form-two-pages");
+    ASSERT_EQ(2u, pages.size());
+    ExpectWordAt(pages[0], "<M000>", 50, -370);
+    ExpectWordAt(pages[0], "<M101>", 550, -964);
+    ExpectWordAt(pages[1], "<M102>", 50, -100);
+    ExpectWordAt(pages[1], "<M121>", 50, -100 - 19 * 18);
+    // The mailer's marks belong to the sheet that is folded only.
+    EXPECT_EQ(nullptr, FindWord(pages[1], "Fold"));
 }
 
 TEST_F(PrintView, CancellingThePrintDialogPrintsNothing)
