@@ -3,7 +3,7 @@
 # that the delivery library carries.
 add_library(fwprint STATIC ${CMAKE_CURRENT_LIST_DIR}/PrintLayout.cpp)
 target_include_directories(fwprint PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(fwprint PUBLIC fwrecord)
+target_link_libraries(fwprint PRIVATE fwrecord)
 
 if(WIN32)
   add_library(fwprint_win32 STATIC
@@ -13,7 +13,7 @@ if(WIN32)
   )
   target_include_directories(fwprint_win32 PUBLIC ${CMAKE_CURRENT_LIST_DIR}/win32
                              PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../resources ${FW_BUILD_SETTINGS_DIR})
-  target_link_libraries(fwprint_win32 PUBLIC fwprint fwcontrols_win32 fwscript_win32 fw)
+  target_link_libraries(fwprint_win32 PUBLIC fwprint fw PRIVATE fwcontrols_win32 fwscript_win32)
   target_link_libraries(fwdelivery INTERFACE fwprint_win32)
 else()
   target_link_libraries(fwdelivery INTERFACE fwprint)

@@ -1,8 +1,11 @@
 #include "OrvelRegApp.h"
 
 #include "BuildSettings.h"
+#include "CPrintMeDoc.h"
+#include "CPrintMeView.h"
 #include "KvCommandLineInfo.h"
 #include "MossgateRegWind.h"
+#include "PrintViewPrinter.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
 #include "SysInfoCommands.h"
@@ -37,11 +40,13 @@ bool OrvelRegApp::InitInstance()
         return false;
     ShowWindow(hiddenFrame_->Handle(), SW_HIDE);
     // Without its view the printed methods fail; the others still work.
-    printDocument_.OnNewDocument();
-    printView_ = std::make_unique<CPrintMeView>(&printDocument_);
+    printDocument_ = std::make_unique<CPrintMeDoc>();
+    printDocument_->OnNewDocument();
+    printView_ = std::make_unique<CPrintMeView>(printDocument_.get());
     if (!printView_->Create(hiddenFrame_->Handle()))
         printView_.reset();
-    services_.printer = &printer_;
+    printer_ = std::make_unique<PrintViewPrinter>();
+    services_.printer = printer_.get();
 
     std::string flags;
     info.GetLaunchFlags(&flags);

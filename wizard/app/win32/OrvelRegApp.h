@@ -1,10 +1,7 @@
 #pragma once
 #include "App.h"
 #include "CMainFrame.h"
-#include "CPrintMeDoc.h"
-#include "CPrintMeView.h"
 #include "FieldList.h"
-#include "PrintViewPrinter.h"
 #include "Win32DataFile.h"
 #include "Win32ProfileStore.h"
 #include "Win32SystemFacts.h"
@@ -15,6 +12,9 @@
 #include <memory>
 #include <string>
 
+class CPrintMeDoc;
+class CPrintMeView;
+class PrintViewPrinter;
 class ScriptEnvironment;
 class WizardMessageFilter;
 class ScriptInterpreter;
@@ -39,9 +39,9 @@ private:
     std::unique_ptr<ScriptInterpreter> interpreter_;
     std::unique_ptr<CMainFrame> hiddenFrame_;
     // The hidden document and view inside the frame that print the forms.
-    CPrintMeDoc printDocument_;
+    std::unique_ptr<CPrintMeDoc> printDocument_;
     std::unique_ptr<CPrintMeView> printView_;
-    PrintViewPrinter printer_;
+    std::unique_ptr<PrintViewPrinter> printer_;
     std::string language_;
     FieldList commandLineHeaders_;
     // What the wizard reaches the system through, made here once.
