@@ -26,6 +26,12 @@ std::string SystemReason(DWORD code)
     return reason;
 }
 
+std::string Refused(DWORD code)
+{
+    return "The document was not printed: the printer did not take it. Check the printer, then try again.\n\n(" +
+           SystemReason(code) + ")";
+}
+
 }  // namespace
 
 PrintJob::~PrintJob()
@@ -103,7 +109,7 @@ bool PrintJob::Print(const std::string& documentName, int pageCount, const std::
     info.cbSize = sizeof info;
     info.lpszDocName = documentName.c_str();
     if (StartDocA(dc_, &info) <= 0) {
-        Tell("The document could not be printed: " + SystemReason(GetLastError()));
+        Tell(Refused(GetLastError()));
         return false;
     }
     printing_ = true;
@@ -124,11 +130,11 @@ bool PrintJob::Print(const std::string& documentName, int pageCount, const std::
     printing_ = false;
     if (!ok) {
         AbortDoc(dc_);
-        Tell("The document could not be printed: " + SystemReason(reason));
+        Tell(Refused(reason));
         return false;
     }
     if (EndDoc(dc_) <= 0) {
-        Tell("The document could not be printed: " + SystemReason(GetLastError()));
+        Tell(Refused(GetLastError()));
         return false;
     }
     return true;

@@ -60,6 +60,7 @@ public:
     // The first dialog's caption and texts; how many came up.
     std::string caption;
     std::string texts;
+    std::string lastTexts;
     bool seen = false;
     int count = 0;
 
@@ -113,10 +114,11 @@ private:
                         caption = text;
                         texts = found;
                     }
+                    lastTexts = found;
                     ++count;
                     seen = true;
                 }
-                if (!shotName_.empty() && count == 1) {
+                if (!shotName_.empty()) {
                     RECT r;
                     GetWindowRect(dialog, &r);
                     Screenshot::Save(ArtifactFolder() + shotName_, r);
@@ -513,6 +515,27 @@ TEST(NoPrinter, ShowsWhyAndPrintsNothing)
     EXPECT_NE(std::string::npos, lower.find("install")) << answer.texts;
     EXPECT_NE(std::string::npos, lower.find("printer")) << answer.texts;
     EXPECT_TRUE(view.Cancelled());
+    DestroyWindow(frame);
+}
+
+TEST(RejectingPrinter, TellsWhyAndCountsAsNotPrinted)
+{
+    fw::Window::RegisterClass("PrintTestFrame");
+    HWND frame = CreateWindowExA(0, "PrintTestFrame", "", WS_OVERLAPPEDWINDOW, 0, 0, 640, 600, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    CPrintMeDoc document;
+    CPrintMeView view(&document);
+    ASSERT_TRUE(view.Create(frame));
+    FieldList record = SampleRecord();
+    view.SetFieldList(&record);
+    // The Print dialog, then the message that the job failed.
+    DialogAnswer answer(IDOK, "rejected-job-message.bmp");
+    EXPECT_FALSE(view.PrintForm(0));
+    answer.Wait();
+    view.SetFieldList(nullptr);
+    EXPECT_FALSE(view.Cancelled());
+    EXPECT_EQ(2, answer.count);
+    EXPECT_NE(std::string::npos, answer.lastTexts.find("was not printed")) << answer.lastTexts;
     DestroyWindow(frame);
 }
 

@@ -4,11 +4,12 @@
 # system service) whose only printer, the default, writes PDF files through
 # printer-driver-cups-pdf; Wine reaches it through libcups (CUPS_SERVER).
 #
-#   with-printer.sh pdf|none -- program [arguments...]
+#   with-printer.sh pdf|rejecting|none -- program [arguments...]
 #
 # pdf: the printer "FormwellPDF" (US Letter; each file named after its job
 # and numbered, so none is overwritten) is the default printer of the
-# Wine prefix; none: the scheduler has no printer at all. The print tests
+# Wine prefix; rejecting: that printer refuses every job; none: the
+# scheduler has no printer at all. The print tests
 # use a Wine prefix of their own, so the other tests never see the printer.
 # The program learns the folder the PDF files land in from FW_PDF_DIR.
 set -u
@@ -85,10 +86,11 @@ if ! lpstat -r >/dev/null 2>&1; then
   exit 1
 fi
 
-if [ "$mode" = pdf ]; then
+if [ "$mode" = pdf ] || [ "$mode" = rejecting ]; then
   lpadmin -p FormwellPDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E -o PageSize=Letter -o Label=2 \
     2> >(grep -v "deprecated" >&2) || exit 1
   lpadmin -d FormwellPDF || exit 1
+  if [ "$mode" = rejecting ]; then cupsreject FormwellPDF || exit 1; fi
 fi
 
 # cups-pdf writes into the PDF folder of the job's user.
