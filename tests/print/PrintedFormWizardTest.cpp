@@ -6,6 +6,7 @@
 #include "PdfPage.h"
 #include "RegStatusWriter.h"
 #include "UiDriver.h"
+#include "WizardHookClient.h"
 #include "Win32ProfileStore.h"
 
 #include <windows.h>
@@ -75,15 +76,6 @@ protected:
         ui.Settle();
     }
     void Shot(const std::string& name) { ui.SaveScreenshot(work + name + ".bmp"); }
-    void Remote(const char* code, const char* tag, const std::string& text)
-    {
-        std::string bytes = std::string(code, 4) + std::string(tag, 4) + text;
-        COPYDATASTRUCT data = {0x46575243, static_cast<DWORD>(bytes.size()), &bytes[0]};
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
-                            &result);
-        ui.Settle();
-    }
 
     char Status()
     {
@@ -117,7 +109,8 @@ protected:
         Press("-NEX");
         ASSERT_EQ("-SAF", Page());
         ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
-        Remote("SETF", "PRDT", "3/5/2001");
+        SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");
+        ui.Settle();
         ui.MouseClick(Tag("CI02"));
         ui.Settle();
         Press("-NEX");
