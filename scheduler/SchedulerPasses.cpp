@@ -1,0 +1,31 @@
+#include "SchedulerPasses.h"
+
+#include "ReminderKeeper.h"
+
+namespace {
+// A wait longer than a day is no test any more; it also keeps the
+// milliseconds within their 32 bits.
+constexpr long kLongestWaitMinutes = 24 * 60;
+}  // namespace
+
+int SchedulerPasses::Run() const
+{
+    int passes = 0;
+    long waitMinutes = 0;
+    long wanted = 0;
+    do {
+        if (passes > 0 && beep)
+            beep();
+        const std::string testValues = check ? check() : std::string();
+        long values[2] = {waitMinutes, wanted};
+        ReminderKeeper::ReadTestVals(testValues, values, 2);
+        waitMinutes = values[0];
+        wanted = values[1];
+        if (waitMinutes > 0 && sleep) {
+            const long minutes = waitMinutes < kLongestWaitMinutes ? waitMinutes : kLongestWaitMinutes;
+            sleep(static_cast<unsigned long>(minutes) * 60000UL);
+        }
+        ++passes;
+    } while (passes < wanted);
+    return passes;
+}
