@@ -208,6 +208,19 @@ function(_fw_carry_scheduler)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _fw_carry_scheduler)
 
+# ---------------------------------------------------- the screen fonts
+# "MS Sans Serif" at 96 and 120 dpi, for systems without them, from the
+# files that shared/store found in the installed fonts-wine package.
+
+if(WIN32)
+  file(WRITE ${FW_RESOURCE_BINARY_DIR}/Fonts.rc.in
+       "// The screen fonts, installed for the wizard's run where the system lacks them.\n"
+       "MSSSERIF96 FONTS \"${FW_SCREEN_FONT_96}\"\nMSSSERIF120 FONTS \"${FW_SCREEN_FONT_120}\"\n")
+  configure_file(${FW_RESOURCE_BINARY_DIR}/Fonts.rc.in ${FW_RESOURCE_BINARY_DIR}/Fonts.rc COPYONLY)
+else()
+  file(WRITE ${FW_RESOURCE_BINARY_DIR}/Fonts.rc "")
+endif()
+
 # --------------------------------------------------------------- summary
 
 add_custom_target(brv2_resources DEPENDS ${FW_ARTWORK})
@@ -230,6 +243,9 @@ set(FW_RESOURCE_DEPENDS
   ${FW_RESOURCE_BINARY_DIR}/X25NUMS.txt
   ${FW_RESOURCE_BINARY_DIR}/Settings.rc
   ${FW_RESOURCE_BINARY_DIR}/Scheduler.rc
+  ${FW_RESOURCE_BINARY_DIR}/Fonts.rc
+  ${FW_SCREEN_FONT_96}
+  ${FW_SCREEN_FONT_120}
   ${FW_ARTWORK}
 )
 
