@@ -4,6 +4,7 @@ class DataFile;
 class Displayer;
 class FormPrinter;
 class ProfileStore;
+class ProgramInstaller;
 class WallClock;
 
 // Everything the wizard reaches the system through, made once by the
@@ -18,4 +19,7 @@ struct WizardServices {
     Displayer* displayer = nullptr;
     // The printed fax form and self-mailer; those methods fail while null.
     FormPrinter* printer = nullptr;
+    // The scheduler into the Startup folder, the program's own removal;
+    // nothing is installed while it is null.
+    ProgramInstaller* installer = nullptr;
 };

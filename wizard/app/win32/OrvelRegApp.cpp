@@ -13,7 +13,10 @@
 
 #include <commctrl.h>
 
-OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName)) {}
+OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName))
+{
+    services_.installer = &installer_;
+}
 
 OrvelRegApp::~OrvelRegApp() = default;
 
@@ -59,6 +62,9 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     if (language_.size() != 2)
         language_ = "EN";
 
+    // Once per run: a second installer would find the fonts the first added.
+    if (!fonts_)
+        fonts_ = std::make_unique<FontInstaller>(hiddenFrame_ ? hiddenFrame_->Handle() : nullptr);
     interpreter_ = std::make_unique<ScriptInterpreter>(*env_, launchFlags, language_);
     build_.factory = CreateMossgateRegWind;
     RegisterWizardCommands(*interpreter_, build_);
@@ -105,6 +111,7 @@ int OrvelRegApp::ExitInstance()
     printView_.reset();
     hiddenFrame_.reset();
     interpreter_.reset();
+    fonts_.reset();
     commandLineHeaders_.DeleteAll();
     return exitCode_;
 }

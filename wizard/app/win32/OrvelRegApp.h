@@ -2,7 +2,9 @@
 #include "App.h"
 #include "CMainFrame.h"
 #include "FieldList.h"
+#include "FontInstaller.h"
 #include "Win32DataFile.h"
+#include "Win32ProgramInstaller.h"
 #include "Win32ProfileStore.h"
 #include "Win32SystemFacts.h"
 #include "Win32WallClock.h"
@@ -48,9 +50,12 @@ private:
     Win32ProfileStore profile_;
     Win32WallClock clock_;
     Win32DataFile dataFile_;
+    Win32ProgramInstaller installer_;
     WizardServices services_{profile_, clock_, dataFile_};
     // What SYSTEMINFO and SYSPARAMETER read of the computer.
     Win32SystemFacts systemFacts_;
+    // The screen fonts the pages are drawn in, for this run.
+    std::unique_ptr<FontInstaller> fonts_;
     WizardBuild build_{services_};
     WizardMessageFilter* messageFilter_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // installer. Each is one operation here so that the subsystem behind it
 // plugs in without touching the command handling.
 #include "CancelRegMgr.h"
+#include "ProgramInstaller.h"
 #include "RegFile.h"
 #include "RegStatusWriter.h"
 #include "RegWind.h"
@@ -32,12 +33,6 @@ private:
     DataFile& file_;
 };
 
-// Installs the scheduler program into the Startup folder; the installer
-// is not part of this program yet.
-bool InstallScheduler(const char*)
-{
-    return false;
-}
 }  // namespace
 
 bool RegWind::SendRegistration()
@@ -98,11 +93,16 @@ void RegWind::RemindLater()
         ReminderKeeper keeper(services_.profile, services_.clock);
         keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), fw::ProgramPath(), kRemindMinutes, letters, "");
     }
-    InstallScheduler("Formwell SchedulerV2.exe");
+    if (services_.installer)
+        services_.installer->InstallScheduler("Formwell SchedulerV2.exe");
     RegStatusWriter(services_.profile, services_.clock, product).WriteStatus('L');
 }
 
-void RegWind::ScheduleSelfRemoval() {}
+void RegWind::ScheduleSelfRemoval()
+{
+    if (services_.installer)
+        services_.installer->ScheduleSelfDelete();
+}
 
 bool RegWind::ConfirmCancel(bool hideRemind)
 {
@@ -124,6 +124,7 @@ bool RegWind::ConfirmCancel(bool hideRemind)
     language_.GetLettersTerminated(letters);
     dialog.SetLanguage(letters);
     dialog.SetReminderText("");
+    dialog.SetInstaller(services_.installer);
     const INT_PTR result = dialog.Run();
     if (dialog.OutcomeCode() == CancelRegMgr::kNever && (cleanupTriggers_ & 2))
         ScheduleSelfRemoval();

@@ -1,12 +1,9 @@
 #include "CancelRegMgr.h"
 
+#include "ProgramInstaller.h"
 #include "RegStatusWriter.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
-
-namespace {
-CancelRegMgr::SchedulerInstaller gInstaller = nullptr;
-}  // namespace
 
 CancelRegMgr::CancelRegMgr(int templateId, ProfileStore& store, WallClock& clock, const std::string& productName,
                            const std::string& modelName, long minutes, HWND parent)
@@ -16,11 +13,6 @@ CancelRegMgr::CancelRegMgr(int templateId, ProfileStore& store, WallClock& clock
 }
 
 CancelRegMgr::~CancelRegMgr() = default;
-
-void CancelRegMgr::SetSchedulerInstaller(SchedulerInstaller installer)
-{
-    gInstaller = installer;
-}
 
 bool CancelRegMgr::OnInitDialog()
 {
@@ -67,7 +59,8 @@ void CancelRegMgr::RemindLater()
         ReminderKeeper keeper(store_, clock_);
         keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_);
     }
-    if (gInstaller)
-        gInstaller("Formwell Scheduler.exe");
+    // A failed installation leaves the reminder stored: the user chose it.
+    if (installer_)
+        installer_->InstallScheduler("Formwell Scheduler.exe");
     RegStatusWriter(store_, clock_, productName_).WriteStatus('L');
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class ProfileStore;
+class ProgramInstaller;
 class WallClock;
 
 // Asks whether to leave the registration: no, never, or remind me later.
@@ -27,10 +28,9 @@ public:
     void SetHideCancel(bool on) { hideCancel_ = on; }
     int OutcomeCode() const { return outcome_; }
 
-    // Installs the scheduler program into the Startup folder under the name;
-    // a no-op until the installer is set.
-    using SchedulerInstaller = bool (*)(const char* fileName);
-    static void SetSchedulerInstaller(SchedulerInstaller installer);
+    // Installs the scheduler program into the Startup folder when the user
+    // asks to be reminded; nothing is installed without one.
+    void SetInstaller(ProgramInstaller* installer) { installer_ = installer; }
 
 protected:
     bool OnInitDialog() override;
@@ -50,4 +50,5 @@ private:
     int outcome_ = kNone;
     ProfileStore& store_;
     WallClock& clock_;
+    ProgramInstaller* installer_ = nullptr;
 };
