@@ -1,7 +1,8 @@
 // How long the reminder scheduler takes from its start to its end at a
 // logon with nothing due, next to an empty program started the same way in
-// the same run. Goal: within 1.2 times the empty program, so that logon is
-// not slowed. Runs against the user's own reminders (under Wine: the
+// the same run (goal: within 1.2 times, so that logon is not slowed), and
+// next to an empty program that loads the window system, which every
+// program able to show a dialog pays for. Runs against the user's own reminders (under Wine: the
 // prefix's), with one reminder that is not due yet; what was stored before
 // is put back afterwards.
 #include "ReminderKeeper.h"
@@ -65,12 +66,15 @@ int main()
 
     const std::string scheduler = Beside("FormwellScheduler.exe");
     const std::string empty = Beside("empty_program.exe");
-    std::vector<double> schedulerTimes, emptyTimes;
-    TimeRun(scheduler);   // both once to warm the caches
+    const std::string windowed = Beside("empty_window_program.exe");
+    std::vector<double> schedulerTimes, emptyTimes, windowedTimes;
+    TimeRun(scheduler);   // each once to warm the caches
     TimeRun(empty);
+    TimeRun(windowed);
     for (int i = 0; i < kRounds; ++i) {
         schedulerTimes.push_back(TimeRun(scheduler));
         emptyTimes.push_back(TimeRun(empty));
+        windowedTimes.push_back(TimeRun(windowed));
     }
 
     if (hadReminders)
@@ -79,14 +83,17 @@ int main()
         store.WriteBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, "");
 
     if (*std::min_element(schedulerTimes.begin(), schedulerTimes.end()) < 0 ||
-        *std::min_element(emptyTimes.begin(), emptyTimes.end()) < 0) {
+        *std::min_element(emptyTimes.begin(), emptyTimes.end()) < 0 ||
+        *std::min_element(windowedTimes.begin(), windowedTimes.end()) < 0) {
         std::printf("a program could not be started or did not end\n");
         return 1;
     }
-    const double s = Median(schedulerTimes), e = Median(emptyTimes);
+    const double s = Median(schedulerTimes), e = Median(emptyTimes), w = Median(windowedTimes);
     std::printf("start to exit, median of %d runs, nothing due\n", kRounds);
-    std::printf("  FormwellScheduler.exe:  %8.1f ms\n", s);
-    std::printf("  empty program:          %8.1f ms\n", e);
-    std::printf("  ratio scheduler / empty: %7.2f (goal: 1.20 or less)\n", s / e);
+    std::printf("  FormwellScheduler.exe:            %8.1f ms\n", s);
+    std::printf("  empty program:                    %8.1f ms\n", e);
+    std::printf("  empty program with user32:        %8.1f ms\n", w);
+    std::printf("  ratio scheduler / empty:          %8.2f (goal: 1.20 or less)\n", s / e);
+    std::printf("  ratio scheduler / with user32:    %8.2f\n", s / w);
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
 
-#include <commctrl.h>
-
 bool SchedulerApp::InitInstance()
 {
-    InitCommonControls();
+    // The dialogs take the three-dimensional look from their templates
+    // (DS_3DLOOK); the common controls library is not loaded, which keeps
+    // the start at logon short.
     SetRegistryKey(kRegistryKey);
     SetTitle(kProfileName);
 
