@@ -78,6 +78,13 @@ protected:
     void TearDown() override
     {
         ui.Terminate();
+        // A test that stopped half-way leaves no reported version behind.
+        HKEY defaults;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\BRV2.exe", 0, KEY_SET_VALUE, &defaults) ==
+            ERROR_SUCCESS) {
+            RegDeleteValueA(defaults, "Version");
+            RegCloseKey(defaults);
+        }
         store.WriteBinary(ReminderKeeper::kSection, ReminderKeeper::kRecordsValue, "");
         DeleteFileA(Startup("Formwell SchedulerV2.exe").c_str());
         DeleteFileA(Startup("Formwell Scheduler.exe").c_str());
@@ -214,6 +221,22 @@ std::string PendingRenames()
     return value;
 }
 
+// Wine's per-program default of the reported Windows version; null removes
+// it (the key also holds the program's other defaults, so it stays).
+void ReportVersion(const char* program, const char* version)
+{
+    HKEY key;
+    const std::string path = std::string("Software\\Wine\\AppDefaults\\") + program;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    if (version)
+        RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), lstrlenA(version) + 1);
+    else
+        RegDeleteValueA(key, "Version");
+    RegCloseKey(key);
+}
+
 std::string WininitPath()
 {
     char windows[MAX_PATH];
@@ -225,6 +248,7 @@ std::string WininitPath()
 TEST_F(HandOver, LeavingWithCleanUpQueuesTheWizardsDeletion)
 {
     // The NT family: a delayed move, visible in the registry.
+    ReportVersion("BRV2.exe", nullptr);
     StartWizard("EN", ">APPCLEANUP N\n");
     Press("-CAN");
     HWND ask = CancelDialog();
@@ -240,14 +264,9 @@ TEST_F(HandOver, LeavingWithCleanUpOnThe95FamilyWritesWininit)
     const std::string ini = WininitPath();
     const bool existed = Exists(ini);
     const std::string before = ReadFile(ini);
-    HKEY key;
-    const char* defaults = "Software\\Wine\\AppDefaults\\BRV2.exe";
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, defaults, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                                             &key, nullptr));
-    RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>("win98"), 6);
-    RegCloseKey(key);
+    ReportVersion("BRV2.exe", "win98");
     StartWizard("EN", ">APPCLEANUP N\n");
-    RegDeleteKeyA(HKEY_CURRENT_USER, defaults);
+    ReportVersion("BRV2.exe", nullptr);
     Press("-CAN");
     HWND ask = CancelDialog();
     ASSERT_NE(nullptr, ask);

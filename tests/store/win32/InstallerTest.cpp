@@ -324,7 +324,10 @@ TEST(ScheduleDeleteAtRestart, AddsARenameLineOnThe95Family)
     RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>("win98"), 6);
     RegCloseKey(key);
     const int code = RunChild("wininit|" + file);
-    RegDeleteKeyA(HKEY_CURRENT_USER, defaults);
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, defaults, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+        RegDeleteValueA(key, "Version");
+        RegCloseKey(key);
+    }
     const std::string after = ReadFile(ini);
     if (existed)
         std::ofstream(ini, std::ios::binary) << before;
