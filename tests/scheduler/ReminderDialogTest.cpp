@@ -41,6 +41,16 @@ INT_PTR RunWith(ReminderDialog& dialog, std::function<void(HWND)> act)
     return dialog.Run(nullptr);
 }
 
+std::string Bits(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    if (!GetObjectA(bitmap, sizeof info, &info))
+        return std::string();
+    std::string bits(static_cast<std::size_t>(info.bmWidthBytes) * info.bmHeight, '\0');
+    GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), &bits[0]);
+    return bits;
+}
+
 void Press(HWND dialog, int id)
 {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -156,6 +166,12 @@ TEST(ReminderTemplates, CarryTheirLanguagesTextsAndLayout)
                 ASSERT_TRUE(GetObjectA(bitmap, sizeof info, &info));
                 EXPECT_EQ(421, info.bmWidth);
                 EXPECT_EQ(116, info.bmHeight);
+                // The picture of the template's own language.
+                const bool french = std::string(c.name) == "REMIND_FR";
+                EXPECT_EQ(Bits(bitmap), Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
+                                                              french ? IDB_REMIND_FRENCH : IDB_REMIND_GERMAN))));
+                EXPECT_NE(Bits(bitmap), Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
+                                                              french ? IDB_REMIND_GERMAN : IDB_REMIND_FRENCH))));
             }
             EXPECT_NE(0, SendMessageA(d, WM_GETICON, ICON_BIG, 0));
             EXPECT_NE(0, SendMessageA(d, WM_GETICON, ICON_SMALL, 0));
