@@ -11,7 +11,7 @@ int ShowReminder(HWND parent, ReminderRecord& record, std::string& extraCommand)
     std::string name = ReminderTemplateName(record);
     // A language without a dialog of its own is asked in English rather
     // than put off unseen, for ever.
-    if (!FindResourceA(GetModuleHandleA(nullptr), name.c_str(), MAKEINTRESOURCEA(5)))
+    if (!FindResourceA(GetModuleHandleA(nullptr), name.c_str(), RT_DIALOG))
         name = "REMIND_EN";
     ReminderDialog dialog(name);
     dialog.productName = record.ProductName().substr(0, ReminderRecord::kNameSize);

@@ -168,10 +168,12 @@ TEST(ReminderTemplates, CarryTheirLanguagesTextsAndLayout)
                 EXPECT_EQ(116, info.bmHeight);
                 // The picture of the template's own language.
                 const bool french = std::string(c.name) == "REMIND_FR";
-                EXPECT_EQ(Bits(bitmap), Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
-                                                              french ? IDB_REMIND_FRENCH : IDB_REMIND_GERMAN))));
-                EXPECT_NE(Bits(bitmap), Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
-                                                              french ? IDB_REMIND_GERMAN : IDB_REMIND_FRENCH))));
+                EXPECT_TRUE(Bits(bitmap) == Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
+                                                              french ? IDB_REMIND_FRENCH : IDB_REMIND_GERMAN))))
+                    << "not the picture of the template's language";
+                EXPECT_TRUE(Bits(bitmap) != Bits(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(
+                                                              french ? IDB_REMIND_GERMAN : IDB_REMIND_FRENCH))))
+                    << "the picture of the other language";
             }
             EXPECT_NE(0, SendMessageA(d, WM_GETICON, ICON_BIG, 0));
             EXPECT_NE(0, SendMessageA(d, WM_GETICON, ICON_SMALL, 0));

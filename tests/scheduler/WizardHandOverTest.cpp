@@ -147,7 +147,8 @@ TEST_F(HandOver, RemindLaterInstallsTheSchedulerThatAsksWhenTheReminderIsDue)
 
     const std::string installed = Startup("Formwell SchedulerV2.exe");
     ASSERT_TRUE(Exists(installed));
-    EXPECT_EQ(ReadFile(UiDriver::ProgramDirectory() + "FormwellScheduler.exe"), ReadFile(installed));
+    EXPECT_TRUE(ReadFile(UiDriver::ProgramDirectory() + "FormwellScheduler.exe") == ReadFile(installed))
+        << "the installed copy is not the built scheduler";
 
     // Not due yet: the installed copy starts and ends without a window.
     ASSERT_TRUE(ui.Start(installed)) << ui.LastError();
@@ -194,8 +195,9 @@ TEST_F(HandOver, TheCancelDialogsRemindChoiceInstallsTheScheduler)
     ASSERT_NE(nullptr, ui.FindById(ask, 4));
     ASSERT_TRUE(ui.Click(ui.FindById(ask, 4)));
     ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
-    EXPECT_EQ(ReadFile(UiDriver::ProgramDirectory() + "FormwellScheduler.exe"),
-              ReadFile(Startup("Formwell Scheduler.exe")));
+    EXPECT_TRUE(ReadFile(UiDriver::ProgramDirectory() + "FormwellScheduler.exe") ==
+                ReadFile(Startup("Formwell Scheduler.exe")))
+        << "the installed copy is not the built scheduler";
     EXPECT_FALSE(Exists(Startup("Formwell SchedulerV2.exe")));
     ReminderKeeper keeper(store, clock);
     ASSERT_EQ(1, keeper.Count());
