@@ -285,3 +285,16 @@ TEST_F(HandOver, LeavingWithCleanUpOnThe95FamilyWritesWininit)
     EXPECT_NE(std::string::npos, after.find(std::string("[rename]\r\n")));
     EXPECT_NE(std::string::npos, after.find(std::string("NUL=") + shortPath + "\r\n")) << after;
 }
+
+// A system with the 96-dpi screen font only: the wizard adds the 120-dpi
+// one alone, and removes it again at its end.
+TEST_F(HandOver, OnlyTheMissingScreenFontIsAddedForTheRun)
+{
+    wizardCopy = UiDriver::ProgramDirectory() + "with96\\BRV2.exe";
+    StartWizard("EN");
+    EXPECT_FALSE(Exists(Temp("MSSSerif96.fon")));
+    EXPECT_TRUE(Exists(Temp("MSSSerif120.fon")));
+    Press("-RML");
+    ASSERT_EQ(0u, ui.WaitForExit().value_or(99));
+    EXPECT_FALSE(Exists(Temp("MSSSerif120.fon")));
+}
