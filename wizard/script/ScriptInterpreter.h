@@ -30,8 +30,10 @@ public:
     void RegisterCommand(const std::string& keyword, Command command);
     bool HasCommand(const std::string& keyword) const { return commands_.count(keyword) != 0; }
 
-    // Reads source (or the current one) to its END or end of data.
+    // Reads source (or the current one) to its END or end of data. A given
+    // source is current only during the call.
     void RunScript(KvInStream* source = nullptr);
+    bool HasSource() const { return source_ != nullptr; }
     void IncludeFile(const std::string& path);
     // Clears everything the last script defined and runs the built-in
     // script for another language into the same wizard.
@@ -95,8 +97,8 @@ private:
     std::string launchFlags_;
     std::string language_;
     bool nested_ = false;
-    static constexpr int kMaxIncludeDepth = 16;
-    int includeDepth_ = 0;
+    static constexpr std::size_t kMaxIncludeDepth = 16;
+    std::vector<std::string> includeStack_;   // the files being read, outermost first
     bool endSeen_ = false;
     int ignoredKeywords_ = 0;
     int missingElements_ = 0;
