@@ -133,6 +133,17 @@ TEST(CommandLoop, ASourceIsCurrentOnlyWhileItIsRead)
     EXPECT_EQ("B;", p.Seen());
 }
 
+TEST(CommandLoop, AKeywordHasOneCommand)
+{
+    Probe p;
+    EXPECT_TRUE(p.interpreter.RegisterCommand("C", [&p](ScriptInterpreter&) { p.seen.push_back("first"); }));
+    EXPECT_FALSE(p.interpreter.RegisterCommand("C", [&p](ScriptInterpreter&) { p.seen.push_back("second"); }));
+    EXPECT_FALSE(p.interpreter.RegisterCommand("END", [](ScriptInterpreter&) {}));
+    p.Run(">C\n>END\n>B\n");
+    EXPECT_EQ("first;", p.Seen());
+    EXPECT_EQ((std::vector<std::string>{"C", "END"}), p.interpreter.DuplicateKeywords());
+}
+
 TEST(CommandLoop, ListsCarryAcrossIncludes)
 {
     ScriptFixture f;
@@ -153,7 +164,11 @@ TEST(CommandLoop, ReloadClearsListsAndRunsTheLanguagesBuiltInScript)
     EXPECT_EQ(nullptr, f.interpreter.FindList("Month"));
     ASSERT_NE(nullptr, f.interpreter.FindList("Monat"));
     EXPECT_EQ(" neu", GetTableString("d", 1, "STAT"));
+    int resets = 0;
+    f.interpreter.AddResetHook([&resets] { resets += 1; });
+    f.interpreter.AddResetHook([&resets] { resets += 10; });   // each layer's own
     f.interpreter.ReloadScript("FR");   // no script for it: everything is gone
+    EXPECT_EQ(11, resets);
     EXPECT_EQ(0, f.interpreter.ListCount());
     EXPECT_EQ("d", GetTableString("d", 1, "STAT"));
 }

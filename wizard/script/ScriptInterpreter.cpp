@@ -41,9 +41,13 @@ ScriptInterpreter::~ScriptInterpreter()
     StringTableMgr::Instance().DeleteAll();
 }
 
-void ScriptInterpreter::RegisterCommand(const std::string& keyword, Command command)
+bool ScriptInterpreter::RegisterCommand(const std::string& keyword, Command command)
 {
-    commands_[keyword] = std::move(command);
+    if (!commands_.emplace(keyword, std::move(command)).second) {
+        duplicateKeywords_.push_back(keyword);
+        return false;
+    }
+    return true;
 }
 
 void ScriptInterpreter::AddList(std::unique_ptr<KvStringList> list)
@@ -148,8 +152,8 @@ void ScriptInterpreter::Reset()
     currentFont_ = nullptr;
     lists_.clear();
     StringTableMgr::Instance().DeleteAll();
-    if (resetHook_)
-        resetHook_();
+    for (const auto& hook : resetHooks_)
+        hook();
 }
 
 bool ScriptInterpreter::RunBuiltInScript(const std::string& code)
