@@ -114,10 +114,12 @@ protected:
     // Work that belongs to delivery, persistence and reminders.
     virtual bool SendRegistration();
     virtual void MarkRegistered();
-    virtual void RemindLater();
+    // False when the reminder could not be stored (the user has been told).
+    virtual bool RemindLater();
     virtual void ScheduleSelfRemoval();
     virtual void LoadRecord();
-    virtual void SaveRecord();
+    // False when the data file could not be written.
+    virtual bool SaveRecord();
     virtual void FindProductRecord();
 
 private:

@@ -3,6 +3,7 @@
 #include "RegStatusWriter.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
+#include "StoreFailureMessage.h"
 
 namespace {
 CancelRegMgr::SchedulerInstaller gInstaller = nullptr;
@@ -47,7 +48,13 @@ bool CancelRegMgr::OnCommand(int id, int, HWND)
         EndDialog(kResultLeaveAfterChoice);
         return true;
     case kRemindButton:
-        RemindLater();
+        // A reminder that could not be stored is no reason to leave: the
+        // user is told and stays with the registration.
+        if (!RemindLater()) {
+            ShowStoreFailure(Handle(), StoreFailure::Reminder);
+            EndDialog(IDOK);
+            return true;
+        }
         outcome_ = kRemind;
         EndDialog(kResultLeaveAfterChoice);
         return true;
@@ -61,13 +68,15 @@ void CancelRegMgr::Never()
     RegStatusWriter(store_, clock_, productName_).WriteStatus(neverCode_ ? neverCode_ : 'N');
 }
 
-void CancelRegMgr::RemindLater()
+bool CancelRegMgr::RemindLater()
 {
     {
         ReminderKeeper keeper(store_, clock_);
-        keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_);
+        if (!keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_))
+            return false;
     }
     if (gInstaller)
         gInstaller("Formwell Scheduler.exe");
     RegStatusWriter(store_, clock_, productName_).WriteStatus('L');
+    return true;
 }
