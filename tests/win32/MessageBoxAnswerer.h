@@ -1,6 +1,8 @@
 #pragma once
 // Answers, while it lives, every message box that a window of this process
-// owns, and keeps what each one said.
+// owns, and keeps what each one said. Unlike the element tests' BoxWatcher
+// it leaves dialogs without an owner alone, so a dialog under test can open
+// a message box of its own.
 #include <windows.h>
 
 #include <atomic>

@@ -2,7 +2,6 @@
 // stores: it tells the user and stays open.
 #include "ElementCommands.h"
 #include "ElementTestSupport.h"
-#include "MessageBoxAnswerer.h"
 #include "RegStatusWriter.h"
 #include "RegWind.h"
 #include "ReminderKeeper.h"
@@ -44,12 +43,12 @@ TEST(StoreFailure, AReminderTheRegistryRefusesKeepsTheWizardOpen)
     RegWind& w = *build.current;
 
     {
-        MessageBoxAnswerer answerer;
+        BoxWatcher watcher;
         w.OnEvent(nullptr, kCmdRemindLater, 0);
-        const auto boxes = answerer.Boxes();
+        const auto& boxes = watcher.boxes;
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(0u, boxes[0].text.find("The reminder could not be stored")) << boxes[0].text;
-        EXPECT_EQ("Registration", boxes[0].title);
+        EXPECT_EQ("Registration", boxes[0].caption);
     }
     EXPECT_FALSE(QuitRequested());   // the wizard stays open
     EXPECT_TRUE(IsWindow(w.Handle()));
@@ -59,9 +58,9 @@ TEST(StoreFailure, AReminderTheRegistryRefusesKeepsTheWizardOpen)
     KvTextStream table(">STRINGTABLE RGWN ENGL\n20 Die Erinnerung konnte nicht gespeichert werden.\n>END\n");
     interpreter.RunScript(&table);
     {
-        MessageBoxAnswerer answerer;
+        BoxWatcher watcher;
         w.OnEvent(nullptr, kCmdRemindLater, 0);
-        const auto boxes = answerer.Boxes();
+        const auto& boxes = watcher.boxes;
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(" Die Erinnerung konnte nicht gespeichert werden.", boxes[0].text);
     }
@@ -73,10 +72,10 @@ TEST(StoreFailure, AReminderTheRegistryRefusesKeepsTheWizardOpen)
 TEST(StoreFailure, AStoredReminderEndsTheWizardWithoutAMessage)
 {
     Wizard z(kScript);
-    MessageBoxAnswerer answerer;
+    BoxWatcher watcher;
     z.w().OnEvent(nullptr, kCmdRemindLater, 0);
     EXPECT_TRUE(QuitRequested());
-    EXPECT_TRUE(answerer.Boxes().empty());
+    EXPECT_TRUE(watcher.boxes.empty());
     EXPECT_EQ('L', z.system.profile.Get(RegStatusWriter::kSection, "TST1")[0]);
 }
 
@@ -85,9 +84,9 @@ TEST(StoreFailure, AnswersTheDataFileRefusesAreReportedAfterAnAttempt)
     Wizard z(kScript);
     z.system.disk.failReplace = true;
     {
-        MessageBoxAnswerer answerer;
+        BoxWatcher watcher;
         z.w().OnEvent(nullptr, kCmdRegister, 0);
-        const auto boxes = answerer.Boxes();
+        const auto& boxes = watcher.boxes;
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(0u, boxes[0].text.find("Your answers could not be saved")) << boxes[0].text;
     }
@@ -97,8 +96,8 @@ TEST(StoreFailure, AnswersTheDataFileRefusesAreReportedAfterAnAttempt)
     z.system.disk.failReplace = false;
     for (bool readOnly : {false, true}) {
         z.system.disk.readOnly = readOnly;
-        MessageBoxAnswerer answerer;
+        BoxWatcher watcher;
         z.w().OnEvent(nullptr, kCmdRegister, 0);
-        EXPECT_TRUE(answerer.Boxes().empty()) << readOnly;
+        EXPECT_TRUE(watcher.boxes.empty()) << readOnly;
     }
 }
