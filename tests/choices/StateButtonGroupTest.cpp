@@ -390,3 +390,30 @@ TEST(KvBasicGroup, IndependentMembersAndHiddenGroups)
     EXPECT_FALSE(v.hasAlt);
     EXPECT_EQ("Inside", inside->Value());
 }
+
+TEST(KvGroupWindow, ASecondEndGroupFinishesTheInnerGroupAgain)
+{
+    ScriptedHost s;
+    s.Run(">BASICGROUP OUTR 0 0 300 200 40 0\n"
+          "\t>GROUP SEXX 10 10 200 60 20 257\n"
+          "\t\t>RADIOBUTTON -S01 10 10 80 20 21 0 0 Male\n"
+          "\t\t>RADIOBUTTON -S02 +90 +0 +0 +0 22 0 0 Female\n"
+          "\t>ENDGROUP\n");
+    auto* outer = s.Find<KvBasicGroup>("OUTR");
+    auto* group = s.Find<KvGroupWindow>("SEXX");
+    auto* male = s.Find<KvStateButton>("-S01");
+    auto* female = s.Find<KvStateButton>("-S02");
+    ASSERT_TRUE(outer && group && male && female);
+    EXPECT_EQ(male, group->Selected());   // finished once: the first member preselected
+    EXPECT_EQ(outer, s.interpreter.Container());
+
+    group->SetValue("Female");
+    ASSERT_EQ(female, group->Selected());
+    s.Run(">ENDGROUP\n>EDIT AFTR 10 240 100 20 _\n");
+    // The group created last is finished again, and the outer group is left.
+    EXPECT_EQ(male, group->Selected());
+    EXPECT_EQ(0, female->GetState());
+    EXPECT_EQ(&s.host, s.interpreter.Container());
+    ASSERT_NE(nullptr, s.host.FindByTag("AFTR"));
+    EXPECT_EQ(s.host.Hwnd(), GetParent(s.host.FindByTag("AFTR")->Hwnd()));
+}

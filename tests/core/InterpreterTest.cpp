@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 // Records every run of the probe commands, with what each read.
 struct Probe : ScriptFixture {
@@ -94,13 +96,52 @@ TEST(CommandLoop, IncludeReadsFromTheProgramDirectory)
     EXPECT_FALSE(p.interpreter.Nested());
 }
 
-TEST(CommandLoop, AFileIncludingItselfStopsAtADepthLimit)
+TEST(CommandLoop, AFileAlreadyBeingReadIsNotIncludedAgain)
 {
     Probe p;
-    p.env.files["C:\\prog\\loop.txt"] = ">A in\n>INCLUDE loop.txt\n>A out\n";
-    p.Run(">INCLUDE loop.txt\n>B\n");
-    EXPECT_EQ(33u, p.seen.size());   // 16 levels in and out, then the outer B
-    EXPECT_EQ("B", p.seen.back());
+    // Twice at every level, this once cost 2^16 readings of the file.
+    p.env.files["C:\\prog\\loop.txt"] = ">A in\n>INCLUDE loop.txt\n>INCLUDE LOOP.TXT\n>A out\n";
+    p.env.files["C:\\prog\\ping.txt"] = ">A ping\n>INCLUDE pong.txt\n";
+    p.env.files["C:\\prog\\pong.txt"] = ">A pong\n>INCLUDE ping.txt\n";
+    p.Run(">INCLUDE loop.txt\n>INCLUDE ping.txt\n>INCLUDE loop.txt\n>B\n");
+    EXPECT_EQ("A in;A out;A ping;A pong;A in;A out;B;", p.Seen());
+}
+
+TEST(CommandLoop, AChainOfIncludesStopsAtADepthLimit)
+{
+    Probe p;
+    for (int i = 0; i < 20; ++i)
+        p.env.files["C:\\prog\\f" + std::to_string(i)] =
+            ">A " + std::to_string(i) + "\n>INCLUDE f" + std::to_string(i + 1) + "\n";
+    p.Run(">INCLUDE f0\n>B\n");
+    EXPECT_EQ(17u, p.seen.size());   // 16 levels, then the outer B
+    EXPECT_EQ("A 15", p.seen[15]);
+}
+
+TEST(CommandLoop, ASourceIsCurrentOnlyWhileItIsRead)
+{
+    Probe p;
+    bool hadSource = false;
+    p.interpreter.RegisterCommand("S", [&](ScriptInterpreter& s) { hadSource = s.HasSource(); });
+    // As the wizard runs a script text: a stream that is gone after the run.
+    auto text = std::make_unique<KvTextStream>(">S\n>B\n>END\n>A after the end\n");
+    p.interpreter.RunScript(text.get());
+    text.reset();
+    EXPECT_TRUE(hadSource);
+    EXPECT_FALSE(p.interpreter.HasSource());
+    p.interpreter.RunScript();   // once read on from the destroyed stream
+    EXPECT_EQ("B;", p.Seen());
+}
+
+TEST(CommandLoop, AKeywordHasOneCommand)
+{
+    Probe p;
+    EXPECT_TRUE(p.interpreter.RegisterCommand("C", [&p](ScriptInterpreter&) { p.seen.push_back("first"); }));
+    EXPECT_FALSE(p.interpreter.RegisterCommand("C", [&p](ScriptInterpreter&) { p.seen.push_back("second"); }));
+    EXPECT_FALSE(p.interpreter.RegisterCommand("END", [](ScriptInterpreter&) {}));
+    p.Run(">C\n>END\n>B\n");
+    EXPECT_EQ("first;", p.Seen());
+    EXPECT_EQ((std::vector<std::string>{"C", "END"}), p.interpreter.DuplicateKeywords());
 }
 
 TEST(CommandLoop, ListsCarryAcrossIncludes)
@@ -123,7 +164,11 @@ TEST(CommandLoop, ReloadClearsListsAndRunsTheLanguagesBuiltInScript)
     EXPECT_EQ(nullptr, f.interpreter.FindList("Month"));
     ASSERT_NE(nullptr, f.interpreter.FindList("Monat"));
     EXPECT_EQ(" neu", GetTableString("d", 1, "STAT"));
+    int resets = 0;
+    f.interpreter.AddResetHook([&resets] { resets += 1; });
+    f.interpreter.AddResetHook([&resets] { resets += 10; });   // each layer's own
     f.interpreter.ReloadScript("FR");   // no script for it: everything is gone
+    EXPECT_EQ(11, resets);
     EXPECT_EQ(0, f.interpreter.ListCount());
     EXPECT_EQ("d", GetTableString("d", 1, "STAT"));
 }

@@ -103,7 +103,9 @@ TEST(StringTables, LookupRules)
           "7\n"
           ">STRINGTABLE RGWN FRAN\n"
           "8 french\n"
-          ">STRINGTABLE RGWNX ENGLISH\n"
+          ">STRINGTABLE RGWN ENGL\n"
+          "8 in a later table of the section\n"
+          ">STRINGTABLE PRVWX ENGLISH\n"
           "8 taken by the first four letters\n"
           ">STRINGTABLE CNST ENGL\n"
           "0x10 hex\n"
@@ -111,7 +113,8 @@ TEST(StringTables, LookupRules)
     EXPECT_EQ(" second", GetTableString("default", 5, "RGWN"));
     EXPECT_EQ("\tTabbed", GetTableString("default", 6, "RGWN"));
     EXPECT_EQ("default", GetTableString("default", 7, "RGWN"));     // empty text is not stored
-    EXPECT_EQ(" taken by the first four letters", GetTableString("default", 8, "RGWN"));
+    EXPECT_EQ("default", GetTableString("default", 8, "RGWN"));      // only the section's first table counts
+    EXPECT_EQ(" taken by the first four letters", GetTableString("default", 8, "PRVW"));
     EXPECT_EQ(" hex", GetTableString("default", 16, "CNST"));
     EXPECT_EQ("default", GetTableString("default", 5, "STAT"));
 }

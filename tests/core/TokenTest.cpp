@@ -1,4 +1,5 @@
 #include "KvInStream.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,37 @@ TEST(ReadRect, RelativeFieldsFollowThePreviousRectangle)
                                  << r.bottom;
         EXPECT_EQ(c.expected, previous) << c.text;
     }
+}
+
+TEST(ReadRect, AbsurdNumbersStopAtTheCoordinateLimits)
+{
+    const std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+    struct Case {
+        const char* script;
+        KRect start;
+        KRect expected;   // the last rectangle read
+    } cases[] = {
+        // Found by the reader's fuzz target: each once overflowed an edge.
+        {">R 1 1 8888888888", {}, {1, 1, kMax, 1}},
+        {">R 20 +02 -5 +0\n0P\n>R 55555555555277+0277777777777$s", {}, {kMax, kMax, kMax, kMax}},
+        {">R 10 +55555555555520 -5 20 -+0", {}, {10, kMax, 10, kMax}},
+        {">R 10 +20 -5 555555555554AM", {}, {10, 20, 10, kMax}},
+        // The same at the other edges and limits.
+        {">R 1 0 0 0\n>R +2147483647 0 0 0", {}, {kMax, 0, kMax, 0}},
+        {">R -2147483648 -2147483648 0 0\n>R -1 -1 +0 +0", {}, {kMin, kMin, kMin, kMin}},
+        {">R 0 0 +0 +0", {kMin, kMin, kMax, kMax}, {0, 0, kMax, kMax}},   // the previous size overflows
+    };
+    for (const Case& c : cases) {
+        ScriptFixture f;
+        f.interpreter.RegisterCommand("S", [&c](ScriptInterpreter& s) { s.Source().SetPreviousRect(c.start); });
+        f.interpreter.RegisterCommand("R", [](ScriptInterpreter& s) { s.Source().ReadRect(); });
+        f.Run(std::string(">S\n") + c.script);
+        const KRect r = f.interpreter.PreviousRect();
+        EXPECT_EQ(c.expected, r) << c.script << " gave " << r.left << "," << r.top << "," << r.right << ","
+                                 << r.bottom;
+    }
+    EXPECT_EQ(kMax, (KRect{kMin, kMin, kMax, kMax}.Width()));
+    EXPECT_EQ(kMin, (KRect{kMax, kMax, kMin, kMin}.Height()));
 }
 
 TEST(KvTextStream, FileBytesReadInTextMode)

@@ -1,5 +1,6 @@
 // The cancel dialog's outcomes, with real buttons pressed while it runs.
 #include "CancelRegMgr.h"
+#include "MessageBoxAnswerer.h"
 #include "RegStatusWriter.h"
 #include "ReminderKeeper.h"
 #include "Win32ProfileStore.h"
@@ -118,6 +119,26 @@ TEST_F(CancelDialog, RemindLaterStoresTheReminderAndNeverCodeReplacesN)
         EXPECT_TRUE(p.cancelHidden);
     }
     EXPECT_EQ('T', Status()[0]);
+}
+
+TEST_F(CancelDialog, AReminderTheRegistryRefusesKeepsTheUserInTheWizard)
+{
+    // The registry takes the status but not the reminder records.
+    class RefusingStore : public Win32ProfileStore {
+    public:
+        using Win32ProfileStore::Win32ProfileStore;
+        bool WriteBinary(const std::string&, const std::string&, const std::string&) override { return false; }
+    } refusing{kKey};
+    MessageBoxAnswerer answerer;
+    CancelRegMgr dialog(2100, refusing, clock, "TCX1", "Test product", 20160);
+    INT_PTR result = 0;
+    ASSERT_TRUE(RunAndPress(dialog, CancelRegMgr::kRemindButton, &result).shown);
+    EXPECT_EQ(IDOK, result);   // the user stays
+    EXPECT_EQ(CancelRegMgr::kNone, dialog.OutcomeCode());
+    EXPECT_EQ("", Status());   // no "L": no reminder was set
+    const auto boxes = answerer.Boxes();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(0u, boxes[0].text.find("The reminder could not be stored")) << boxes[0].text;
 }
 
 TEST_F(CancelDialog, AMissingTemplateEndsAtOnce)

@@ -261,6 +261,36 @@ TEST(RegWind, ModemPageShowsOtherMethodsAndDiallingDetails)
     EXPECT_EQ("5552000", z.Tag("_CAL")->Text());
 }
 
+TEST(WizardCommands, PageLinesHandTheControllerTheirKinds)
+{
+    struct KindRecorder : RegWind {
+        using RegWind::RegWind;
+        std::vector<int> kinds;
+        bool AddPage(KvRegPage* page, int kind) override
+        {
+            kinds.push_back(kind);
+            return RegWind::AddPage(page, kind);
+        }
+    };
+    Wizard z("");
+    KindRecorder* recorder = nullptr;
+    z.build.factory = [&recorder](KvInStream& in, ScriptInterpreter& s, WizardServices& services) {
+        auto w = std::make_unique<KindRecorder>(in, &s, services);
+        recorder = w.get();
+        return std::unique_ptr<RegWind>(std::move(w));
+    };
+    z.Run(">WIND T 0 0 300 300 0x200 T\n>PAGE -P00 0 0 300 300 1 _\n>MODEMPAGE -REG 0 0 300 300 1 _\n"
+          ">METHODPAGE -MTH 0 0 300 300 1 _\n>SETPHONES 5551000 5552000\n>END\n");
+    ASSERT_NE(nullptr, recorder);
+    // A modem page is a data page to the controller; only a method page differs.
+    EXPECT_EQ((std::vector<int>{0, 0, 2}), recorder->kinds);
+    // The reader still knows the modem page: SETPHONES after other pages reaches it.
+    auto* modem = dynamic_cast<ModemPage*>(z.w().Page(1));
+    ASSERT_NE(nullptr, modem);
+    EXPECT_EQ(modem, z.interpreter.ModemPage());
+    EXPECT_EQ("5551000", modem->PhoneFirst());
+}
+
 TEST(WizardCommands, SettingsReachTheWizard)
 {
     Wizard z(">WIND T 0 0 200 200 0x200 T\n"

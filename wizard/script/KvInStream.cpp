@@ -5,6 +5,13 @@
 #include <cstring>
 #include <limits>
 
+std::int32_t SaturatedCoordinate(std::int64_t value)
+{
+    const std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    const std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < lo ? lo : value > hi ? hi : value);
+}
+
 bool IsScriptWhite(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -226,10 +233,10 @@ KRect KvInStream::ReadRect()
     }
     const KRect prev = PreviousRect();
     KRect r;
-    r.left = relative[0] ? value[0] + prev.left : value[0];
-    r.top = relative[1] ? value[1] + prev.top : value[1];
-    r.right = r.left + (relative[2] ? prev.Width() : value[2]);
-    r.bottom = r.top + (relative[3] ? prev.Height() : value[3]);
+    r.left = relative[0] ? SaturatedCoordinate(std::int64_t(value[0]) + prev.left) : value[0];
+    r.top = relative[1] ? SaturatedCoordinate(std::int64_t(value[1]) + prev.top) : value[1];
+    r.right = SaturatedCoordinate(std::int64_t(r.left) + (relative[2] ? prev.Width() : value[2]));
+    r.bottom = SaturatedCoordinate(std::int64_t(r.top) + (relative[3] ? prev.Height() : value[3]));
     SetPreviousRect(r);
     return r;
 }

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
+// Sums and differences of rectangle edges stop at the limits of a 32-bit
+// coordinate instead of wrapping: a script with absurd numbers gets an
+// element far off the page, never an undefined value.
+std::int32_t SaturatedCoordinate(std::int64_t value);
+
 struct KRect {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    std::int32_t Width() const { return right - left; }
-    std::int32_t Height() const { return bottom - top; }
+    std::int32_t Width() const { return SaturatedCoordinate(std::int64_t(right) - left); }
+    std::int32_t Height() const { return SaturatedCoordinate(std::int64_t(bottom) - top); }
     bool operator==(const KRect& o) const
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;

@@ -11,6 +11,23 @@
 namespace {
 constexpr std::size_t kKeywordChars = 99;
 constexpr std::size_t kScanLimit = 1000;
+
+// File names on the system are not case-sensitive.
+bool SamePath(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 ScriptInterpreter::ScriptInterpreter(ScriptEnvironment& env, std::string launchFlags, std::string language)
@@ -24,9 +41,13 @@ ScriptInterpreter::~ScriptInterpreter()
     StringTableMgr::Instance().DeleteAll();
 }
 
-void ScriptInterpreter::RegisterCommand(const std::string& keyword, Command command)
+bool ScriptInterpreter::RegisterCommand(const std::string& keyword, Command command)
 {
-    commands_[keyword] = std::move(command);
+    if (!commands_.emplace(keyword, std::move(command)).second) {
+        duplicateKeywords_.push_back(keyword);
+        return false;
+    }
+    return true;
 }
 
 void ScriptInterpreter::AddList(std::unique_ptr<KvStringList> list)
@@ -44,8 +65,16 @@ KvStringList* ScriptInterpreter::FindList(const std::string& name) const
 
 void ScriptInterpreter::RunScript(KvInStream* source)
 {
-    if (source)
+    if (source) {
+        // A given source is the caller's, often a local stream: it is read
+        // only for this run, and the one before it comes back afterwards,
+        // so nothing keeps pointing at a stream that is gone.
+        KvInStream* previous = source_;
         source_ = source;
+        RunScript();
+        source_ = previous;
+        return;
+    }
     if (!source_)
         return;
     KvInStream& in = *source_;
@@ -84,23 +113,26 @@ void ScriptInterpreter::RunScript(KvInStream* source)
 
 void ScriptInterpreter::IncludeFile(const std::string& path)
 {
-    // A file that includes itself, directly or round about, would recurse
-    // until the stack runs out; deeper includes than any script needs are
-    // skipped like a missing file.
-    if (includeDepth_ >= kMaxIncludeDepth)
+    // A file that is already being read (it includes itself, directly or
+    // round about) is skipped like a missing file: reading it again could
+    // only repeat it, and two such lines would double the work at every
+    // level. Longer chains of different files stop at a depth no script
+    // needs.
+    if (includeStack_.size() >= kMaxIncludeDepth)
         return;
+    for (const std::string& open : includeStack_)
+        if (SamePath(open, path))
+            return;
     std::string bytes;
     if (!env_.ReadFile(path, &bytes))
         return;
     KvTextStream file(KvTextStream::FromFileBytes(bytes));
-    KvInStream* previous = source_;
     const bool wasNested = nested_;
     nested_ = true;
-    ++includeDepth_;
+    includeStack_.push_back(path);
     RunScript(&file);
-    --includeDepth_;
+    includeStack_.pop_back();
     nested_ = wasNested;
-    source_ = previous;
 }
 
 KvWind* ScriptInterpreter::SelectPage(KvWind* page)
@@ -120,8 +152,8 @@ void ScriptInterpreter::Reset()
     currentFont_ = nullptr;
     lists_.clear();
     StringTableMgr::Instance().DeleteAll();
-    if (resetHook_)
-        resetHook_();
+    for (const auto& hook : resetHooks_)
+        hook();
 }
 
 bool ScriptInterpreter::RunBuiltInScript(const std::string& code)
@@ -132,7 +164,6 @@ bool ScriptInterpreter::RunBuiltInScript(const std::string& code)
         return false;
     KvStrStream script(data, size);
     RunScript(&script);
-    source_ = nullptr;
     return true;
 }
 

@@ -26,12 +26,17 @@ public:
     ScriptInterpreter(const ScriptInterpreter&) = delete;
     ScriptInterpreter& operator=(const ScriptInterpreter&) = delete;
 
-    // Adds or replaces the command under keyword (exact, case-sensitive).
-    void RegisterCommand(const std::string& keyword, Command command);
+    // Adds the command under keyword (exact, case-sensitive). A keyword has
+    // one command: a second registration is refused (false; the first one
+    // stays) and listed in DuplicateKeywords, which the tests check.
+    bool RegisterCommand(const std::string& keyword, Command command);
     bool HasCommand(const std::string& keyword) const { return commands_.count(keyword) != 0; }
+    const std::vector<std::string>& DuplicateKeywords() const { return duplicateKeywords_; }
 
-    // Reads source (or the current one) to its END or end of data.
+    // Reads source (or the current one) to its END or end of data. A given
+    // source is current only during the call.
     void RunScript(KvInStream* source = nullptr);
+    bool HasSource() const { return source_ != nullptr; }
     void IncludeFile(const std::string& path);
     // Clears everything the last script defined and runs the built-in
     // script for another language into the same wizard.
@@ -75,8 +80,9 @@ public:
     // Runs the built-in script "PAGES" + code; false when the build has none.
     bool RunBuiltInScript(const std::string& code);
     // Called at every reload, after the interpreter's own state is cleared,
-    // so the layers above can drop what they keep per script.
-    void SetResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
+    // so the layers above can drop what they keep per script; each layer
+    // adds its own.
+    void AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
 
 private:
     void RegisterBuiltInCommands();
@@ -95,11 +101,12 @@ private:
     std::string launchFlags_;
     std::string language_;
     bool nested_ = false;
-    static constexpr int kMaxIncludeDepth = 16;
-    int includeDepth_ = 0;
+    static constexpr std::size_t kMaxIncludeDepth = 16;
+    std::vector<std::string> includeStack_;   // the files being read, outermost first
     bool endSeen_ = false;
     int ignoredKeywords_ = 0;
     int missingElements_ = 0;
     std::map<std::string, Command> commands_;
-    std::function<void()> resetHook_;
+    std::vector<std::function<void()>> resetHooks_;
+    std::vector<std::string> duplicateKeywords_;
 };

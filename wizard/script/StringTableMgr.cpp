@@ -42,9 +42,10 @@ std::string GetTableString(const std::string& defaultText, std::int32_t number, 
     for (int i = 0; i < mgr.GetCount(); ++i) {
         const KvStringTable* t = mgr.TableAt(i);
         if (SameTag(t->Section(), section) && SameTag(t->Language(), "ENGL")) {
+            // Only the section's first table counts: a later one never
+            // fills in what the first lacks.
             std::string text;
-            if (t->Lookup(number, &text))
-                return text;
+            return t->Lookup(number, &text) ? text : defaultText;
         }
     }
     return defaultText;

@@ -19,6 +19,7 @@ public:
     void DeleteAll();
 };
 
-// The text for a message: from the first "ENGL" table of the section that
-// has the number (its last entry), else the built-in default.
+// The text for a message: the last entry with the number in the first
+// "ENGL" table of the section; the built-in default when that table lacks
+// it or there is none.
 std::string GetTableString(const std::string& defaultText, std::int32_t number, const char* section);

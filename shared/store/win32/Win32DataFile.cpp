@@ -1,8 +1,11 @@
 #include "Win32DataFile.h"
 
+#include "SetAsideReplace.h"
+
 #include <windows.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 bool IsNineFive()
@@ -19,14 +22,27 @@ DWORD ReadSharing()
     return FILE_SHARE_READ | FILE_SHARE_WRITE | (IsNineFive() ? 0 : FILE_SHARE_DELETE);
 }
 
-// Attributes a new copy of the file keeps from the old one.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+// The new file gets the old one's access rights, as a file edited in place
+// would keep them. (ReplaceFile would do this too, but not in one step: some
+// systems move the old file out of the way first, and a save killed there
+// leaves no file at all.)
+void CopyAccessRights(const std::string& from, const std::string& to)
+{
+    DWORD needed = 0;
+    GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    if (needed == 0)
+        return;
+    std::vector<char> descriptor(needed);
+    if (GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed))
+        SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+}
 }  // namespace
 
-Win32DataFile::Win32DataFile(std::string path, ReplaceMethod method) : path_(std::move(path)), method_(method)
+Win32DataFile::Win32DataFile(std::string path, ReplaceMethod method, FileSteps* steps)
+    : path_(std::move(path)), method_(method), steps_(steps ? steps : &realSteps_)
 {
     if (method_ == ReplaceMethod::ForThisSystem)
-        method_ = IsNineFive() ? ReplaceMethod::DeleteThenRename : ReplaceMethod::MoveReplace;
+        method_ = IsNineFive() ? ReplaceMethod::SetOldAside : ReplaceMethod::InPlace;
 }
 
 std::string Win32DataFile::InWindowsDirectory(const std::string& name)
@@ -39,16 +55,23 @@ std::string Win32DataFile::InWindowsDirectory(const std::string& name)
     return path + name;
 }
 
+std::string Win32DataFile::SaverTag() const
+{
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%08lx", static_cast<unsigned long>(GetCurrentProcessId()));
+    return tag;
+}
+
 std::string Win32DataFile::TemporaryPath() const
 {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%08lx.new", static_cast<unsigned long>(GetCurrentProcessId()));
-    return path_ + suffix;
+    return SetAsideNames(path_, SaverTag()).writing;
 }
 
 DataFile::Status Win32DataFile::Check()
 {
-    const DWORD attributes = GetFileAttributesA(path_.c_str());
+    DWORD attributes = GetFileAttributesA(path_.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES && RecoverSetAside(*steps_, path_))
+        attributes = GetFileAttributesA(path_.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return Status::Missing;
     return (attributes & FILE_ATTRIBUTE_READONLY) ? Status::ReadOnly : Status::Writable;
@@ -69,6 +92,9 @@ bool Win32DataFile::Read(std::size_t limit, std::string* bytes)
 {
     HANDLE h = CreateFileA(path_.c_str(), GENERIC_READ, ReadSharing(), nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND && RecoverSetAside(*steps_, path_))
+        h = CreateFileA(path_.c_str(), GENERIC_READ, ReadSharing(), nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     std::string content;
@@ -91,53 +117,29 @@ bool Win32DataFile::Read(std::size_t limit, std::string* bytes)
     return ok;
 }
 
-bool Win32DataFile::WriteTemporary(const std::string& temp, const std::string& bytes)
-{
-    // A leftover of a save that died may carry the attributes it was given.
-    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        DWORD wrote = 0;
-        ok = WriteFile(h, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &wrote, nullptr) &&
-             wrote > 0;
-        done += wrote;
-    }
-    // On disk before it takes the old file's place.
-    ok = ok && FlushFileBuffers(h);
-    ok = CloseHandle(h) && ok;
-    return ok;
-}
-
 bool Win32DataFile::Replace(const std::string& bytes)
 {
-    const std::string temp = TemporaryPath();
-    const DWORD oldAttributes = GetFileAttributesA(path_.c_str());
-    if (!WriteTemporary(temp, bytes)) {
-        DeleteFileA(temp.c_str());
-        return false;
-    }
-    if (oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & kKeptAttributes))
-        SetFileAttributesA(temp.c_str(), oldAttributes & kKeptAttributes);
+    if (method_ == ReplaceMethod::SetOldAside)
+        return ReplaceSettingOldAside(*steps_, path_, SaverTag(), bytes);
+    return ReplaceInPlace(bytes);
+}
 
-    if (method_ == ReplaceMethod::MoveReplace) {
-        if (MoveFileExA(temp.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        // A system of the 95 family has the call but does not do it.
-        if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) {
-            DeleteFileA(temp.c_str());
-            return false;
-        }
-    }
-    // The old file goes only now that the new one is complete.
-    if (!DeleteFileA(path_.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-        DeleteFileA(temp.c_str());
+bool Win32DataFile::ReplaceInPlace(const std::string& bytes)
+{
+    const SetAsideNames names(path_, SaverTag());
+    if (!steps_->WriteWhole(names.writing, bytes, path_)) {
+        steps_->Remove(names.writing);
         return false;
     }
-    // Should the rename fail, the complete new content stays in the
-    // temporary file rather than being lost with it.
-    return MoveFileA(temp.c_str(), path_.c_str()) != 0;
+    if (steps_->Exists(path_))
+        CopyAccessRights(path_, names.writing);
+    // One rename: the file is the old one or the new one at every moment.
+    if (MoveFileExA(names.writing.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    steps_->Remove(names.writing);
+    // A system of the 95 family has the call but does not do it.
+    if (error == ERROR_CALL_NOT_IMPLEMENTED)
+        return ReplaceSettingOldAside(*steps_, path_, SaverTag(), bytes);
+    return false;
 }

@@ -4,10 +4,12 @@
 #include "Resources.h"
 #include "ReminderKeeper.h"
 #include "Win32DataFile.h"
+#include "Win32FileSteps.h"
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,64 @@ int SaveLoop(const std::vector<std::string>& args)
     return 3;
 }
 
+// The real save steps, with the process killed when the step numbered
+// `killAt` begins; a write is killed half-way, after half its bytes.
+class KillingSteps : public FileSteps {
+public:
+    explicit KillingSteps(int killAt) : killAt_(killAt) {}
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    bool WriteWhole(const std::string& path, const std::string& bytes, const std::string& likeFile) override
+    {
+        if (Due()) {
+            real_.WriteWhole(path, bytes.substr(0, bytes.size() / 2), likeFile);
+            Kill();
+        }
+        return real_.WriteWhole(path, bytes, likeFile);
+    }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (Due())
+            Kill();
+        return real_.Rename(from, to);
+    }
+    bool Remove(const std::string& path) override
+    {
+        if (Due())
+            Kill();
+        return real_.Remove(path);
+    }
+    std::vector<std::string> Matching(const std::string& prefix, const std::string& suffix) override
+    {
+        return real_.Matching(prefix, suffix);
+    }
+
+private:
+    bool Due() { return step_++ == killAt_; }
+    [[noreturn]] static void Kill()
+    {
+        TerminateProcess(GetCurrentProcess(), kChildKilled);
+        ExitProcess(kChildKilled);
+    }
+    Win32FileSteps real_;
+    int killAt_;
+    int step_ = 0;
+};
+
+// save-steps|path|step: saves round 1's content over the file, killed when
+// that step of the save begins.
+int SaveSteps(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        return 2;
+    KillingSteps steps(std::atoi(args[2].c_str()));
+    auto file = std::make_unique<Win32DataFile>(args[1], Win32DataFile::ReplaceMethod::ForThisSystem, &steps);
+    if (file->Method() != Win32DataFile::ReplaceMethod::SetOldAside)
+        return kChildNotNineFive;
+    RegFile regFile(std::move(file));
+    FillSaveLoopContent(regFile, 1);
+    return regFile.Save() == RegFile::SaveResult::Written ? kChildSaved : 1;
+}
+
 // add-reminder|key path|product code|product name
 int AddReminder(const std::vector<std::string>& args)
 {
@@ -64,6 +124,8 @@ int RunTask(const std::string& task)
     const std::vector<std::string> args = Split(task);
     if (args[0] == "save-loop")
         return SaveLoop(args);
+    if (args[0] == "save-steps")
+        return SaveSteps(args);
     if (args[0] == "add-reminder")
         return AddReminder(args);
     return 2;
@@ -84,13 +146,18 @@ HANDLE StartChild(const std::string& task)
     const std::string self = fw::ProgramPath();
     if (self.empty())
         return nullptr;
-    std::string commandLine = "\"" + self + "\"";
+    return StartChildAs(self, task);
+}
+
+HANDLE StartChildAs(const std::string& program, const std::string& task)
+{
+    std::string commandLine = "\"" + program + "\"";
     SetEnvironmentVariableA(kTaskVariable, task.c_str());
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    const BOOL started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                        &startup, &process);
+    const BOOL started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &startup, &process);
     SetEnvironmentVariableA(kTaskVariable, nullptr);
     if (!started)
         return nullptr;
@@ -98,9 +165,9 @@ HANDLE StartChild(const std::string& task)
     return process.hProcess;
 }
 
-int RunChild(const std::string& task)
+namespace {
+int WaitForChild(HANDLE child)
 {
-    HANDLE child = StartChild(task);
     if (!child)
         return -1;
     DWORD code = static_cast<DWORD>(-1);
@@ -108,6 +175,17 @@ int RunChild(const std::string& task)
         code = static_cast<DWORD>(-1);
     CloseHandle(child);
     return static_cast<int>(code);
+}
+}  // namespace
+
+int RunChild(const std::string& task)
+{
+    return WaitForChild(StartChild(task));
+}
+
+int RunChildAs(const std::string& program, const std::string& task)
+{
+    return WaitForChild(StartChildAs(program, task));
 }
 
 void FillSaveLoopContent(RegFile& file, int round)

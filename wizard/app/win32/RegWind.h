@@ -28,8 +28,9 @@ public:
     static constexpr unsigned kWizardNoDataFile = 0x200;   // neither read nor write the data file
     static constexpr unsigned kWizardTopmost = 0x10000;
     static constexpr unsigned kWizardHidden = 0x20000;
-    // What a page line made, for AddPage.
-    enum PageKind : int { kDataPage = 0, kModemPage = 1, kMethodPage = 2 };
+    // What a page line made, for AddPage. To the controller a modem page is
+    // a data page; the reader itself remembers it for SETPHONES.
+    enum PageKind : int { kDataPage = 0, kModemPage = kDataPage, kMethodPage = 2 };
 
     // Reads the WIND line after its keyword; the wizard reaches the system
     // only through services, which outlive it.
@@ -52,8 +53,9 @@ public:
     void SetAlternateStart(bool on) override { alternateStart_ = on; }
     void GoToPage(int index) override;
 
-    // False when the page array is full; the page is then never shown.
-    bool AddPage(KvRegPage* page, int kind);
+    // False when the page array is full; the page is then never shown. A
+    // client's wizard may look at its pages as they come.
+    virtual bool AddPage(KvRegPage* page, int kind);
     void Start();
     void SetLanguage(const std::string& code);
     void ShowSuccessPage();
@@ -114,10 +116,12 @@ protected:
     // Work that belongs to delivery, persistence and reminders.
     virtual bool SendRegistration();
     virtual void MarkRegistered();
-    virtual void RemindLater();
+    // False when the reminder could not be stored (the user has been told).
+    virtual bool RemindLater();
     virtual void ScheduleSelfRemoval();
     virtual void LoadRecord();
-    virtual void SaveRecord();
+    // False when the data file could not be written.
+    virtual bool SaveRecord();
     virtual void FindProductRecord();
 
 private:

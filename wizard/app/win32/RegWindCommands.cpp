@@ -7,6 +7,7 @@
 #include "RegWind.h"
 #include "ScriptEnvironment.h"
 #include "ScriptInterpreter.h"
+#include "StoreFailureMessage.h"
 #include "WizardCommandCodes.h"
 #include "WizardMessageFilter.h"
 
@@ -69,8 +70,8 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
         }
         // Every attempt is remembered, so nothing typed is lost if the
         // program ends unexpectedly afterwards.
-        if (!(flags_ & kWizardNoDataFile))
-            SaveRecord();
+        if (!(flags_ & kWizardNoDataFile) && !SaveRecord())
+            ShowStoreFailure(Handle(), StoreFailure::Answers);
         break;
     case kCmdCancel:
     case kCmdCancelNoReminder:
@@ -83,8 +84,10 @@ long RegWind::OnEvent(KvWind* source, int code, long argument)
         }
         break;
     case kCmdRemindLater:
-        RemindLater();
-        fw::App::Instance() ? fw::App::Instance()->RequestQuit(0) : PostQuitMessage(0);
+        // Without a stored reminder the user would never be reminded: the
+        // wizard stays open.
+        if (RemindLater())
+            fw::App::Instance() ? fw::App::Instance()->RequestQuit(0) : PostQuitMessage(0);
         break;
     case kCmdDone:
         EndAfterCommand();

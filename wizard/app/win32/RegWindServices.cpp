@@ -8,6 +8,7 @@
 #include "RegWind.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
+#include "StoreFailureMessage.h"
 
 #include <cstring>
 
@@ -60,13 +61,15 @@ void RegWind::FindProductRecord()
     productMatch_ = dataFile_->IsLastProduct();
 }
 
-void RegWind::SaveRecord()
+bool RegWind::SaveRecord()
 {
     if (!dataFile_)
-        return;
+        return true;
     dataFile_->MergeSharedFields(record_.InitialValues());
     dataFile_->StoreProductFields(record_.Headers());
-    dataFile_->Save();
+    // A file removed meanwhile or set read-only is left as it is, by rule;
+    // only a write that failed is a failure.
+    return dataFile_->Save() != RegFile::SaveResult::Failed;
 }
 
 void RegWind::MarkRegistered()
@@ -84,18 +87,23 @@ void RegWind::MarkRegistered()
         registered->AppendChar(c);
 }
 
-void RegWind::RemindLater()
+bool RegWind::RemindLater()
 {
     char letters[3];
     language_.GetLettersTerminated(letters);
     const std::string product = Code(record_.Headers(), "PROD");
     {
         ReminderKeeper keeper(services_.profile, services_.clock);
-        keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), fw::ProgramPath(), kRemindMinutes, letters, "");
+        if (!keeper.AddReminder(product, record_.Headers().GetValue("PRNM"), fw::ProgramPath(), kRemindMinutes,
+                                letters, "")) {
+            ShowStoreFailure(Handle(), StoreFailure::Reminder);
+            return false;
+        }
     }
     if (services_.installer)
         services_.installer->InstallScheduler("Formwell SchedulerV2.exe");
     RegStatusWriter(services_.profile, services_.clock, product).WriteStatus('L');
+    return true;
 }
 
 void RegWind::ScheduleSelfRemoval()

@@ -19,7 +19,7 @@ RegWind* Wizard(WizardBuild& build)
 }
 
 template <class PageClass>
-void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind)
+void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind, bool modemPage = false)
 {
     RegWind* wizard = Wizard(build);
     if (!wizard)
@@ -28,7 +28,7 @@ void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind)
     wizard->AddPage(page, kind);
     s.SelectPage(page);
     build.firstEditMark = true;
-    if (kind == RegWind::kModemPage)
+    if (modemPage)
         s.SetModemPage(page);
 }
 
@@ -57,7 +57,7 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
     });
     interpreter.RegisterCommand("PAGE", [b](ScriptInterpreter& s) { AddPage<KvRegPage>(s, *b, RegWind::kDataPage); });
     interpreter.RegisterCommand("METHODPAGE", [b](ScriptInterpreter& s) { AddPage<MethodPage>(s, *b, RegWind::kMethodPage); });
-    interpreter.RegisterCommand("MODEMPAGE", [b](ScriptInterpreter& s) { AddPage<ModemPage>(s, *b, RegWind::kModemPage); });
+    interpreter.RegisterCommand("MODEMPAGE", [b](ScriptInterpreter& s) { AddPage<ModemPage>(s, *b, RegWind::kModemPage, true); });
     interpreter.RegisterCommand("SETSTARTPAGES", [b](ScriptInterpreter& s) {
         int start = s.Source().ReadNumber();
         s.Source().ReadNumber();

@@ -75,13 +75,17 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, ElementBuild& build)
     interpreter.RegisterCommand("CHECKGROUP", [b](ScriptInterpreter& s) { OpenGroup<KvChkGroupWindow>(s, *b); });
     interpreter.RegisterCommand("GROUP", [b](ScriptInterpreter& s) { OpenGroup<KvGroupWindow>(s, *b); });
     interpreter.RegisterCommand("MULTIGROUP", [b](ScriptInterpreter& s) { OpenGroup<KvMultiGroup>(s, *b); });
+    // ENDGROUP finishes the group created last, even when an ENDGROUP
+    // already finished it: the second ENDGROUP of nested groups finishes
+    // the inner group again, not the outer one.
     interpreter.RegisterCommand("ENDGROUP", [b](ScriptInterpreter& s) {
         if (auto* group = dynamic_cast<KvBasicGroup*>(b->lastGroup))
             group->EndGroup();
-        b->lastGroup = nullptr;
         if (s.Container() && s.Container()->Parent())
             s.SetContainer(s.Container()->Parent());
     });
+    // The groups go with the pages at a reload.
+    interpreter.AddResetHook([b] { b->lastGroup = nullptr; });
     interpreter.RegisterCommand("HOVERBUTTON", [](ScriptInterpreter& s) { MakeElement<CHoverButton>(s, false); });
     interpreter.RegisterCommand("TOGGLEBUTTON", [](ScriptInterpreter& s) { MakeElement<KToggleButton>(s, false); });
     interpreter.RegisterCommand("CLEARBUTTON", [](ScriptInterpreter& s) { MakeElement<KvClearButton>(s, true); });

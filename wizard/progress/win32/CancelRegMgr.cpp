@@ -4,6 +4,7 @@
 #include "RegStatusWriter.h"
 #include "Resources.h"
 #include "ReminderKeeper.h"
+#include "StoreFailureMessage.h"
 
 CancelRegMgr::CancelRegMgr(int templateId, ProfileStore& store, WallClock& clock, const std::string& productName,
                            const std::string& modelName, long minutes, HWND parent)
@@ -39,7 +40,13 @@ bool CancelRegMgr::OnCommand(int id, int, HWND)
         EndDialog(kResultLeaveAfterChoice);
         return true;
     case kRemindButton:
-        RemindLater();
+        // A reminder that could not be stored is no reason to leave: the
+        // user is told and stays with the registration.
+        if (!RemindLater()) {
+            ShowStoreFailure(Handle(), StoreFailure::Reminder);
+            EndDialog(IDOK);
+            return true;
+        }
         outcome_ = kRemind;
         EndDialog(kResultLeaveAfterChoice);
         return true;
@@ -53,14 +60,16 @@ void CancelRegMgr::Never()
     RegStatusWriter(store_, clock_, productName_).WriteStatus(neverCode_ ? neverCode_ : 'N');
 }
 
-void CancelRegMgr::RemindLater()
+bool CancelRegMgr::RemindLater()
 {
     {
         ReminderKeeper keeper(store_, clock_);
-        keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_);
+        if (!keeper.AddReminder(productName_, modelName_, fw::ProgramPath(), minutes_, language_, reminderText_))
+            return false;
     }
     // A failed installation leaves the reminder stored: the user chose it.
     if (installer_)
         installer_->InstallScheduler("Formwell Scheduler.exe");
     RegStatusWriter(store_, clock_, productName_).WriteStatus('L');
+    return true;
 }

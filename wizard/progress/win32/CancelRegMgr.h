@@ -38,7 +38,8 @@ protected:
 
 private:
     void Never();
-    void RemindLater();
+    // False when the reminder could not be stored; nothing else is done then.
+    bool RemindLater();
 
     std::string productName_;
     std::string modelName_;
