@@ -1,0 +1,46 @@
+#include "RegistrationText.h"
+
+#include "RegistrationRecord.h"
+
+#include <cstdio>
+
+bool IsLeftOutOfText(const char* tag)
+{
+    const TagKind kind = ClassifyTag(tag);
+    return kind == TagKind::Choice || kind == TagKind::Internal || kind == TagKind::ProgramOnly;
+}
+
+FieldList BuildTextList(const FieldList& headers, const RegistrationRecord& record)
+{
+    FieldList list = headers;
+    list.Merge(record.Compose());
+    return list;
+}
+
+void WriteFieldLines(std::string& out, char separator, bool filter, const FieldList& list)
+{
+    for (int i = 0; i < list.Count(); ++i) {
+        const Field& f = list.At(i);
+        if (filter && IsLeftOutOfText(f.Tag()))
+            continue;
+        f.WriteLine(out, separator);
+        if (separator == '\r')
+            out += '\n';
+    }
+}
+
+std::string RegistrationText(const FieldList& list, bool forMail)
+{
+    std::string text = forMail ? "\n>BeginFields\n" : ">BeginFields\n";
+    WriteFieldLines(text, '\n', true, list);
+    text += ">EndFields\n";
+    return text;
+}
+
+std::string UploadFileName(const std::string& product, int month, int day, int hour, int minute, int second)
+{
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%.2d%.2d%.2d%.2d%.2d", month % 100, day % 100, hour % 100, minute % 100,
+                  second % 100);
+    return product + stamp + ".reg";
+}

@@ -1,0 +1,3 @@
+#include "CancelFlag.h"
+
+volatile std::int32_t gCancelFlag = 0;
