@@ -24,6 +24,10 @@ set(FW_DROP_LOCATION_URL "" CACHE STRING
     "Address of the drop-location file (FTPREDIRECTLOC); empty: <web server>/droplocs/<product code in lower case>.txt")
 set(FW_THANKYOU_URL "" CACHE STRING
     "Thank-you page opened after an upload (thankyouURLs); empty: <web server>/<product code>thanks.htm")
+# The drop-location file names the FTP host but no port: the upload uses
+# this one. 21 for a centre's ordinary FTP server; the default build's
+# local centre (tools/centre) listens on an unprivileged port.
+set(FW_FTP_PORT "8021" CACHE STRING "FTP port of the drop named by the drop-location file")
 
 # Telephone: the two numbers of SETPHONES (toll-free, then the host's direct
 # ten-digit number) and the number the modem dials by default (_CAL).
@@ -75,6 +79,6 @@ function(fw_c_string out value)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 foreach(_fw_setting FW_REGISTRY_KEY FW_APP_TITLE FW_REG_MAILBOX FW_FAX_NOTICE FW_SCRAMBLE_KEY
-                    FW_PHONE_DIRECT FW_REG_CENTRE_NUMBER)
+                    FW_PHONE_DIRECT FW_REG_CENTRE_NUMBER FW_FTP_PORT)
   fw_c_string(${_fw_setting}_C "${${_fw_setting}}")
 endforeach()
