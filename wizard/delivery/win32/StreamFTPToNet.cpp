@@ -165,7 +165,7 @@ bool StreamFTPToNet::Upload(const WinInet& inet, HINTERNET connection, const std
     if (Cancelled())
         return false;
     auto fail = [](DWORD code) {
-        const std::string error = WinInetErrorText(code, 1023);
+        const std::string error = code ? WinInetErrorText(code, 1023) : std::string();
         MessageBoxText(error.empty() ? InternetText(kFtpSendFailed) : error);
         return false;
     };
