@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+// Register goes by the web method, which sends nothing and says nothing.
 const char kScript[] = ">WIND T 0 0 300 300 0 Registration\n>SETHEADER PROD TST1\n>SETHEADER PRNM Test Product\n"
+                       ">SETFIELD ;MTH ;WEB\n"
                        ">PAGE -P00 0 0 300 300 1 _\n>EDIT NAME 10 10 100 20 _\n>END\n";
 
 // A registry that takes the status but not the reminder records.

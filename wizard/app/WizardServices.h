@@ -3,6 +3,9 @@
 class DataFile;
 class Displayer;
 class FormPrinter;
+class ModemRegistrar;
+class RegistrationMail;
+class RegistrationNetwork;
 class ProfileStore;
 class ProgramInstaller;
 class WallClock;
@@ -22,4 +25,8 @@ struct WizardServices {
     // The scheduler into the Startup folder, the program's own removal;
     // nothing is installed while it is null.
     ProgramInstaller* installer = nullptr;
+    // The other delivery methods; a method whose service is missing fails.
+    RegistrationNetwork* network = nullptr;   // Internet upload
+    RegistrationMail* mail = nullptr;         // e-mail, or the saved file
+    ModemRegistrar* modem = nullptr;          // the modem call
 };

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "CPrintMeDoc.h"
 #include "CPrintMeView.h"
+#include "IdleHook.h"
 #include "KvCommandLineInfo.h"
 #include "MossgateRegWind.h"
 #include "PrintViewPrinter.h"
@@ -16,6 +17,9 @@
 OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName))
 {
     services_.installer = &installer_;
+    services_.displayer = &trace_;
+    services_.network = &network_;
+    services_.mail = &mail_;
 }
 
 OrvelRegApp::~OrvelRegApp() = default;
@@ -23,6 +27,8 @@ OrvelRegApp::~OrvelRegApp() = default;
 bool OrvelRegApp::InitInstance()
 {
     InitCommonControls();
+    // Paced status messages keep the windows answering while they wait.
+    InstallPumpingPacer();
     SetRegistryKey(FW_REGISTRY_KEY);
     SetTitle(FW_APP_TITLE);
     env_ = std::make_unique<Win32ScriptEnvironment>(FW_APP_TITLE);

@@ -1,11 +1,13 @@
 #pragma once
 #include "App.h"
 #include "CMainFrame.h"
+#include "Deliveries.h"
 #include "FieldList.h"
 #include "FontInstaller.h"
 #include "Win32DataFile.h"
 #include "Win32ProgramInstaller.h"
 #include "Win32ProfileStore.h"
+#include "TextDisplayer.h"
 #include "Win32SystemFacts.h"
 #include "Win32WallClock.h"
 #include "WizardCommands.h"
@@ -51,6 +53,9 @@ private:
     Win32WallClock clock_;
     Win32DataFile dataFile_;
     Win32ProgramInstaller installer_;
+    TextDisplayer trace_;   // the program's trace: silent until a window is attached
+    RegistrationNetwork network_;
+    RegistrationMail mail_;
     WizardServices services_{profile_, clock_, dataFile_};
     // What SYSTEMINFO and SYSPARAMETER read of the computer.
     Win32SystemFacts systemFacts_;

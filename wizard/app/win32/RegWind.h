@@ -115,6 +115,14 @@ protected:
 
     // Work that belongs to delivery, persistence and reminders.
     virtual bool SendRegistration();
+    // Position in the method table of the field ";MTH" (0, the modem, for
+    // a value not in it).
+    int GetChosenMethod();
+    virtual bool SendByEmail(const FieldList& textList);
+    virtual bool SendByInternet(const FieldList& textList);
+    virtual bool SendByPrintedForm(int kind, FieldList& textList);
+    virtual bool SendByModem(const Packet& recordPacket);
+    virtual void ShowThankYou();
     virtual void MarkRegistered();
     // False when the reminder could not be stored (the user has been told).
     virtual bool RemindLater();
@@ -156,4 +164,6 @@ private:
     bool quitAfterCommand_ = false;
     bool serverCommandsReceived_ = false;
     bool serverMovedPage_ = false;
+    // The headers as the last attempt sent them, made afresh at each one.
+    std::unique_ptr<Packet> headerPacket_;
 };

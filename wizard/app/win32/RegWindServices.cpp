@@ -36,14 +36,6 @@ private:
 
 }  // namespace
 
-bool RegWind::SendRegistration()
-{
-    // No delivery method is built into this program yet: nothing is sent,
-    // and the attempt reports failure rather than a success it did not have.
-    lastStatus_ = 0;
-    return false;
-}
-
 void RegWind::LoadRecord()
 {
     dataFile_ = std::make_unique<RegFile>(std::make_unique<SharedDataFile>(services_.dataFile));

@@ -28,3 +28,19 @@ struct InternetDelivery {
 // Uploads the registration text with the status dialog shown; true only
 // when the server stored all of it.
 bool SendByInternet(const InternetDelivery& upload, const FieldList& textList);
+
+// The two methods as services of the wizard, so that tests can give their own.
+class RegistrationNetwork {
+public:
+    virtual ~RegistrationNetwork() = default;
+    virtual bool Upload(const InternetDelivery& upload, const FieldList& textList)
+    {
+        return SendByInternet(upload, textList);
+    }
+};
+
+class RegistrationMail {
+public:
+    virtual ~RegistrationMail() = default;
+    virtual bool Send(const MailDelivery& mail, const FieldList& textList) { return SendByEmail(mail, textList); }
+};

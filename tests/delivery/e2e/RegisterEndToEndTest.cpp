@@ -1,0 +1,328 @@
+// Register in the real wizard under Wine, driven through its windows, with
+// the registration arriving at the local registration centre (or at the
+// recording mail system).
+#include "DeliveryTestSupport.h"
+#include "UiDriver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+std::string StatusOf(const char* product)
+{
+    HKEY key;
+    char value[64] = {};
+    DWORD size = sizeof value;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_READ, &key) ==
+        ERROR_SUCCESS) {
+        RegQueryValueExA(key, product, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+        RegCloseKey(key);
+    }
+    return value;
+}
+
+void ClearStatus(const char* product)
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_ALL_ACCESS, &key) ==
+        ERROR_SUCCESS) {
+        RegDeleteValueA(key, product);
+        RegCloseKey(key);
+    }
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+}
+
+const char* const kOverrides = "Software\\Wine\\AppDefaults\\BRV2.exe\\DllOverrides";
+
+class Register : public ::testing::Test {
+protected:
+    UiDriver ui;
+    std::string work;
+    std::string browserLog = std::string("Z:") + FW_BROWSER_LOG;
+    std::string mapiRecord;
+    HWND wizard = nullptr;
+    std::string program = UiDriver::ProgramDirectory() + "test\\BRV2.exe";
+
+    void SetUp() override
+    {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        work = UiDriver::ArtifactDirectory(std::string("register-") + info->name());
+        char windows[MAX_PATH];
+        GetWindowsDirectoryA(windows, sizeof windows);
+        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
+        Centre::SetFault("");
+        Centre::RestoreDropFile();
+        Centre::ClearUploads();
+        ClearStatus("TST2");
+        ClearStatus("BRV2");
+        // Addresses opened through the shell reach a browser that only
+        // writes them down; the mail system is the recording stand-in.
+        HKEY key;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr) == ERROR_SUCCESS) {
+            const char browsers[] = FW_RECORD_BROWSER;
+            RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsers), sizeof browsers);
+            RegCloseKey(key);
+        }
+        DeleteFileA(browserLog.c_str());
+        mapiRecord = work + "mapi-record.txt";
+        DeleteFileA(mapiRecord.c_str());
+        SetEnvironmentVariableA("FW_MAPI_RECORD", mapiRecord.c_str());
+        SetEnvironmentVariableA("FW_MAPI_RESULT", "0");
+        WriteProfileStringA("Mail", "MAPI", "1");
+        // The wizard loads the stand-in beside it rather than Wine's own.
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kOverrides, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+            const char order[] = "native,builtin";
+            RegSetValueExA(key, "mapi32", 0, REG_SZ, reinterpret_cast<const BYTE*>(order), sizeof order);
+            RegCloseKey(key);
+        }
+    }
+    void TearDown() override
+    {
+        HKEY key;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kOverrides, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+            RegDeleteValueA(key, "mapi32");
+            RegCloseKey(key);
+        }
+        Centre::SetFault("");
+        Centre::RestoreDropFile();
+    }
+
+    // The one-page fixture with the centre's addresses.
+    void StartFixture(const std::string& mailSetting = "Y")
+    {
+        std::string script = ReadWholeFile(UiDriver::ProgramDirectory() + "fixtures\\register_page.dat");
+        ASSERT_FALSE(script.empty());
+        Replace(script, "MAILSETTING", mailSetting);
+        Replace(script, "DROPLOCATION", Centre::DropUrl());
+        Replace(script, "THANKYOU", FW_THANKYOU_URL);
+        std::ofstream(work + "testEN.dat", std::ios::binary) << script;
+        ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
+        wizard = ui.WaitForWindow();
+        ASSERT_NE(nullptr, wizard) << ui.LastError();
+        ui.Settle();
+        ui.SetText(ui.FindByTag(wizard, "FNAM"), "Ann");
+        ui.SetText(ui.FindByTag(wizard, "LNAM"), "Lee");
+    }
+
+    HWND Visible(const char* tag)
+    {
+        for (HWND w : ui.Children(wizard))
+            if (ui.TagOf(w) == tag && ui.IsVisible(w))
+                return w;
+        return nullptr;
+    }
+
+    void Choose(const char* radio)
+    {
+        ASSERT_NE(nullptr, Visible(radio)) << ui.DumpTree(wizard);
+        ui.MouseClick(Visible(radio));
+        ui.Settle();
+    }
+
+    // Presses Register and answers what comes up: each message box's text
+    // is kept and the box closed, until the attempt is over.
+    std::vector<std::string> PressRegister(int timeoutMs = 30000)
+    {
+        std::vector<std::string> boxes;
+        HWND button = Visible("-RGS");
+        EXPECT_NE(nullptr, button);
+        PostMessageA(button, BM_CLICK, 0, 0);
+        const DWORD end = GetTickCount() + timeoutMs;
+        Sleep(200);
+        while (GetTickCount() < end && ui.IsRunning()) {
+            // A message box: a dialog with the box's text control.
+            HWND box = nullptr;
+            for (HWND w : ui.TopWindows())
+                if (ui.ClassOf(w) == "#32770" && ui.FindById(w, 0xFFFF))
+                    box = w;
+            if (box) {
+                boxes.push_back(ui.TextOf(ui.FindById(box, 0xFFFF)));
+                ui.Click(ui.FindByClass(box, "Button"));
+                ui.WaitForWindowGone(box);
+                continue;
+            }
+            // Over when the wizard takes input again and no status window is left.
+            if (IsWindowEnabled(wizard) && !ui.FindTopWindow("Status"))
+                break;
+            Sleep(50);
+        }
+        ui.Settle();
+        return boxes;
+    }
+
+    std::string Page()
+    {
+        for (const char* p : {"-REG", "-DON", "-RGM", "-PER", "-SAF", "-BYB"})
+            if (Visible(p))
+                return p;
+        return "none";
+    }
+};
+
+const char* const kFixtureText =
+    ">BeginFields\nMFGR:TSTM\nPROD:TST2\nFNAM:Ann\nLNAM:Lee\nEMAL:none given\n>EndFields\n";
+}  // namespace
+
+TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
+{
+    StartFixture();
+    Choose(";RIP");
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+        const char* box;   // the message box it ends with, or null
+    } cases[] = {
+        {"FTP server down", [] { Centre::SetFault("ftp-down"); }, nullptr},
+        {"anonymous write refused", [] { Centre::SetFault("readonly"); }, "550"},
+        {"connection reset mid-upload", [] { Centre::SetFault("reset 40"); }, ""},
+        {"drop file missing", [] { Centre::RemoveDropFile(); }, nullptr},
+        {"drop file without a slash", [] { Centre::WriteDropFile("127.0.0.1\r\n"); }, nullptr},
+        {"host too long", [] { Centre::WriteDropFile(std::string(200, 'h') + "/drop/\r\n"); }, nullptr},
+        {"web server down", [] { Centre::SetFault("http-down"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Centre::ClearUploads();
+        c.fault();
+        const std::vector<std::string> boxes = PressRegister();
+        if (c.box) {
+            ASSERT_EQ(1u, boxes.size());
+            EXPECT_EQ(0u, boxes[0].find(c.box)) << boxes[0];
+        } else {
+            EXPECT_TRUE(boxes.empty()) << boxes[0];
+        }
+        EXPECT_EQ("-REG", Page());
+        EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
+        EXPECT_EQ("Ann", ui.TextOf(ui.FindByTag(wizard, "FNAM"))) << "nothing typed is lost";
+        for (const std::string& name : Centre::Uploads())
+            EXPECT_NE(kFixtureText, Centre::Upload(name)) << "a failure must not deliver";
+        Centre::SetFault("");
+        Centre::RestoreDropFile();
+    }
+
+    // Cancel in the status window while the drop location is being fetched.
+    Centre::ClearUploads();
+    Centre::SetFault("slow-drop 2");
+    PostMessageA(Visible("-RGS"), BM_CLICK, 0, 0);
+    HWND status = ui.WaitForWindow("Status");
+    ASSERT_NE(nullptr, status);
+    PostMessageA(status, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(ui.WaitForWindowGone(status, 15000));
+    ui.Settle();
+    EXPECT_EQ("-REG", Page());
+    EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
+    EXPECT_TRUE(Centre::Uploads().empty());
+    Centre::SetFault("");
+
+    // With the fault gone, the same page registers.
+    EXPECT_TRUE(PressRegister().empty());
+    ASSERT_EQ(1u, Centre::Uploads().size());
+    EXPECT_EQ(kFixtureText, Centre::Upload(Centre::Uploads()[0]));
+    EXPECT_EQ("T", StatusOf("TST2").substr(0, 1));
+    EXPECT_EQ(0u, ui.WaitForExit(10000).value_or(99)) << "the thank-you page ends the wizard";
+    EXPECT_TRUE(ui.WaitUntil([&] { return ReadWholeFile(browserLog).find(FW_THANKYOU_URL) != std::string::npos; }))
+        << ReadWholeFile(browserLog);
+}
+
+TEST_F(Register, EmailResultsAndTheSavedFile)
+{
+    const std::string notSent =
+        "Your registration was not sent, please try again or choose a different registration method.";
+    StartFixture();
+    Choose(";EMR");
+    SetEnvironmentVariableA("FW_MAPI_RESULT", "1");   // the user cancelled in the mail program
+    // The program's environment was fixed when it started: restart for each result.
+    ui.Terminate();
+
+    struct Case {
+        const char* result;
+        std::vector<std::string> boxes;
+        const char* status;
+        const char* page;
+    } cases[] = {
+        {"1", {notSent}, "F", "-REG"},
+        {"2", {"Send Mail failed to send message.", notSent}, "F", "-REG"},
+        {"0", {}, "E", "-DON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        SetEnvironmentVariableA("FW_MAPI_RESULT", c.result);
+        DeleteFileA(mapiRecord.c_str());
+        StartFixture();
+        Choose(";EMR");
+        EXPECT_EQ(c.boxes, PressRegister());
+        EXPECT_EQ(c.status, StatusOf("TST2").substr(0, 1));
+        EXPECT_EQ(c.page, Page());
+        const std::string record = ReadWholeFile(mapiRecord);
+        EXPECT_NE(std::string::npos, record.find("subject=Lee TST2 Registration\n")) << record;
+        EXPECT_NE(std::string::npos, record.find("originator=Lee\n")) << record;
+        EXPECT_NE(std::string::npos, record.find("to class=1 name=SMTP:" FW_REG_MAILBOX " address=SMTP:"
+                                                 FW_REG_MAILBOX "\n"))
+            << record;
+        EXPECT_NE(std::string::npos, record.find(std::string("body<<\n") + kFixtureText + ">>")) << record;
+        ui.Terminate();
+    }
+
+    // SETMAIL N: the text goes into a file the user names in the Save dialog.
+    const std::string saved = work + "saved-registration.txt";
+    DeleteFileA(saved.c_str());
+    DeleteFileA(mapiRecord.c_str());
+    StartFixture("N");
+    Choose(";EMR");
+    PostMessageA(Visible("-RGS"), BM_CLICK, 0, 0);
+    HWND save = ui.WaitForWindow("Save As");
+    ASSERT_NE(nullptr, save);
+    HWND name = ui.FindById(save, 0x47C);
+    ASSERT_NE(nullptr, name) << ui.DumpTree(save);
+    HWND edit = ui.FindByClass(name, "Edit");
+    ASSERT_TRUE(ui.SetText(edit ? edit : name, saved));
+    ui.SendCommand(save, IDOK);
+    UiDriver::MessageBoxInfo box = ui.WaitForMessageBox(wizard, 5000);
+    ASSERT_NE(nullptr, box.window);
+    EXPECT_EQ(0u, box.text.find("The file " + saved + " has been saved.")) << box.text;
+    ui.Click(ui.FindByClass(box.window, "Button"));
+    ui.Settle();
+    EXPECT_EQ(0u, ReadWholeFile(saved).find("Please do not edit this file. \r\n")) << ReadWholeFile(saved);
+    EXPECT_NE(std::string::npos, ReadWholeFile(saved).find("\r\n>BeginFields\r\nMFGR:TSTM\r\n"));
+    EXPECT_EQ("E", StatusOf("TST2").substr(0, 1));
+    EXPECT_TRUE(ReadWholeFile(mapiRecord).empty());
+
+    // Cancelling the Save dialog sends nothing and says so by status.
+    ui.Terminate();
+    ClearStatus("TST2");
+    StartFixture("N");
+    Choose(";EMR");
+    PostMessageA(Visible("-RGS"), BM_CLICK, 0, 0);
+    save = ui.WaitForWindow("Save As");
+    ASSERT_NE(nullptr, save);
+    ui.SendCommand(save, IDCANCEL);
+    ASSERT_TRUE(ui.WaitForWindowGone(save));
+    ui.Settle();
+    EXPECT_EQ(nullptr, ui.WaitForMessageBox(wizard, 500).window);
+    EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
+    EXPECT_EQ("-REG", Page());
+}
+
+TEST_F(Register, TheWebMethodSendsNothing)
+{
+    StartFixture();
+    Choose(";WEB");
+    EXPECT_TRUE(PressRegister().empty());
+    EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
+    EXPECT_EQ("-REG", Page()) << "no success page";
+    EXPECT_TRUE(Centre::Uploads().empty());
+    EXPECT_TRUE(ReadWholeFile(mapiRecord).empty());
+}
