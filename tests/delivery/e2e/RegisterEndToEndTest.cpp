@@ -326,3 +326,140 @@ TEST_F(Register, TheWebMethodSendsNothing)
     EXPECT_TRUE(Centre::Uploads().empty());
     EXPECT_TRUE(ReadWholeFile(mapiRecord).empty());
 }
+
+namespace {
+using Lists = std::map<std::string, std::map<std::string, std::string>>;
+
+// The record as the wizard's test build dumps it.
+Lists DumpRecord(UiDriver& ui, HWND wizard, const std::string& path)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.DumpRecord"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                        &result);
+    (void)ui;
+    Lists lists;
+    std::istringstream in(ReadWholeFile(path));
+    std::string line, list;
+    while (std::getline(in, line)) {
+        if (line.size() > 2 && line[0] == '[')
+            list = line.substr(1, line.size() - 2);
+        else if (line.size() >= 5 && line[4] == ':')
+            lists[list][line.substr(0, 4)] = line.substr(5);
+    }
+    return lists;
+}
+
+bool Exported(const std::string& tag)
+{
+    return !(tag[0] == ';' || tag[0] == '_' || (tag[0] >= 'a' && tag[0] <= 'z') || tag[0] == '-');
+}
+}  // namespace
+
+TEST_F(Register, TheShippedWizardRegistersByInternet)
+{
+    const std::string dump = work + "record.txt";
+    SetEnvironmentVariableA("FW_RECORD_DUMP", dump.c_str());
+    DeleteFileA((work + "testEN.dat").c_str());
+    ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
+    wizard = ui.WaitForWindow();
+    ASSERT_NE(nullptr, wizard) << ui.LastError();
+    ui.Settle();
+    auto next = [&](const char* page) {
+        ui.Click(Visible("-NEX"));
+        ui.Settle();
+        ASSERT_EQ(page, Page()) << ui.WaitForMessageBox(wizard, 500).text;
+    };
+    ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
+    ASSERT_NO_FATAL_FAILURE(next("-PER"));
+    for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
+             {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
+             {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
+             {"DOBY", "1970"}})
+        ASSERT_TRUE(ui.SetText(ui.FindByTag(wizard, tag), value)) << tag;
+    ASSERT_TRUE(ui.SelectComboItem(ui.FindByTag(wizard, "STAT"), "CA")) << ui.LastError();
+    ASSERT_TRUE(ui.SelectComboItem(ui.FindByTag(wizard, "CTRY"), "USA")) << ui.LastError();
+    ui.MouseClick(ui.FindByTag(wizard, "-S02"));
+    ui.MouseClick(ui.FindByTag(wizard, "VAGE"));
+    ui.Settle();
+    ASSERT_NO_FATAL_FAILURE(next("-SAF"));
+    ASSERT_TRUE(ui.SelectCombo(ui.FindByTag(wizard, "WHPR"), 3)) << ui.LastError();
+    {
+        // The three date popups, through the test build's remote commands.
+        std::string bytes = std::string("SETFPRDT") + "3/5/2001";
+        COPYDATASTRUCT data = {0x46575243, static_cast<DWORD>(bytes.size()), &bytes[0]};
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        ui.Settle();
+    }
+    ui.MouseClick(ui.FindByTag(wizard, "CI02"));
+    ui.Settle();
+    ASSERT_NO_FATAL_FAILURE(next("-PER"));
+    ui.SetText(ui.FindByTag(wizard, "AGE1"), "12");
+    ui.SetText(ui.FindByTag(wizard, "NSPY"), "3");
+    ASSERT_NO_FATAL_FAILURE(next("-REG"));
+    ui.MouseClick(ui.FindByTag(wizard, ";OTH"));
+    ui.Settle();
+    Choose(";RIP");
+    ui.SaveScreenshot(work + "register-page.bmp");
+    const Lists record = DumpRecord(ui, wizard, dump);
+
+    EXPECT_TRUE(PressRegister().empty());
+    EXPECT_EQ(0u, ui.WaitForExit(10000).value_or(99));
+    EXPECT_EQ("T", StatusOf("BRV2").substr(0, 1));
+    EXPECT_TRUE(ui.WaitUntil([&] { return ReadWholeFile(browserLog).find(FW_THANKYOU_URL) != std::string::npos; }));
+
+    // One file, PROD and ten digits of the local time.
+    ASSERT_EQ(1u, Centre::Uploads().size());
+    const std::string name = Centre::Uploads()[0];
+    EXPECT_EQ(18u, name.size()) << name;
+    EXPECT_EQ(0u, name.find("BRV2")) << name;
+    EXPECT_EQ(std::string::npos, name.substr(4, 10).find_first_not_of("0123456789")) << name;
+    EXPECT_EQ(".reg", name.substr(14)) << name;
+
+    // Its bytes: the markers, header lines first, then the fields with the
+    // alternate values merged and the blank values applied; nothing of the
+    // wizard's own.
+    std::map<std::string, std::string> expected;
+    for (const auto& [tag, value] : record.at("headers"))
+        if (Exported(tag))
+            expected[tag] = value;
+    std::map<std::string, std::string> fields = record.at("fields");
+    for (const auto& [tag, value] : record.count("alternate") ? record.at("alternate") : fields)
+        fields[tag] = value;
+    if (record.count("blank"))
+        for (const auto& [tag, value] : record.at("blank"))
+            if (fields.count(tag) && fields[tag].empty())
+                fields[tag] = value;
+    for (const auto& [tag, value] : fields)
+        if (Exported(tag))
+            expected[tag] = value;
+
+    const std::string text = Centre::Upload(name);
+    ASSERT_EQ(0u, text.find(">BeginFields\n")) << text;
+    ASSERT_GE(text.size(), 11u);
+    EXPECT_EQ(">EndFields\n", text.substr(text.size() - 11)) << text;
+    std::istringstream lines(text.substr(13, text.size() - 24));
+    std::map<std::string, std::string> got;
+    std::string line;
+    bool inFields = false;
+    while (std::getline(lines, line)) {
+        ASSERT_GE(line.size(), 5u) << line;
+        ASSERT_EQ(':', line[4]) << line;
+        const std::string tag = line.substr(0, 4);
+        EXPECT_TRUE(Exported(tag)) << line;
+        const bool header = record.at("headers").count(tag) != 0;
+        if (!header)
+            inFields = true;
+        EXPECT_FALSE(header && inFields) << "header after a field: " << line;
+        EXPECT_EQ(0u, got.count(tag)) << "twice: " << line;
+        got[tag] = line.substr(5);
+    }
+    EXPECT_EQ(expected, got);
+    EXPECT_EQ("Ann", got["FNAM"]);
+    EXPECT_EQ("Lee", got["LNAM"]);
+    EXPECT_EQ("ann.lee@example.com", got["EMAL"]);
+    EXPECT_EQ("CA", got["STAT"]);
+    EXPECT_EQ("1", got["CI02"]);
+    EXPECT_EQ("BRV2", got["PROD"]);
+}
