@@ -3,6 +3,7 @@
 // recording mail system).
 #include "DeliveryTestSupport.h"
 #include "UiDriver.h"
+#include "WizardHookClient.h"
 
 #include <windows.h>
 
@@ -101,11 +102,13 @@ protected:
     }
 
     // The one-page fixture with the centre's addresses.
-    void StartFixture(const std::string& mailSetting = "Y")
+    // extraFields: script lines that add fields before the page's own.
+    void StartFixture(const std::string& mailSetting = "Y", const std::string& extraFields = "")
     {
         std::string script = ReadWholeFile(UiDriver::ProgramDirectory() + "fixtures\\register_page.dat");
         ASSERT_FALSE(script.empty());
         Replace(script, "MAILSETTING", mailSetting);
+        Replace(script, "EXTRAFIELDS", extraFields);
         Replace(script, "DROPLOCATION", Centre::DropUrl());
         Replace(script, "THANKYOU", FW_THANKYOU_URL);
         std::ofstream(work + "testEN.dat", std::ios::binary) << script;
@@ -178,7 +181,18 @@ const char* const kFixtureText =
 
 TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
 {
-    StartFixture();
+    // Enough fields that the registration takes more than one 2048-byte chunk.
+    std::string extra, extraLines;
+    for (int i = 10; i < 40; ++i) {
+        const std::string tag = "X0" + std::to_string(i);
+        const std::string value = std::string(90, static_cast<char>('a' + i % 26));
+        extra += ">SETFIELD " + tag.substr(0, 4) + " " + value + "\n";
+        extraLines += tag.substr(0, 4) + ":" + value + "\n";
+    }
+    const std::string expected = std::string(">BeginFields\nMFGR:TSTM\nPROD:TST2\n") + extraLines +
+                                 "FNAM:Ann\nLNAM:Lee\nEMAL:none given\n>EndFields\n";
+    ASSERT_GT(expected.size(), 2048u);
+    StartFixture("Y", extra);
     Choose(";RIP");
     struct Case {
         const char* what;
@@ -188,6 +202,7 @@ TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
         {"FTP server down", [] { Centre::SetFault("ftp-down"); }, nullptr},
         {"anonymous write refused", [] { Centre::SetFault("readonly"); }, "550"},
         {"connection reset mid-upload", [] { Centre::SetFault("reset 40"); }, ""},
+        {"reset after the first chunk", [] { Centre::SetFault("reset 2048"); }, ""},
         {"drop file missing", [] { Centre::RemoveDropFile(); }, nullptr},
         {"drop file without a slash", [] { Centre::WriteDropFile("127.0.0.1\r\n"); }, nullptr},
         {"host too long", [] { Centre::WriteDropFile(std::string(200, 'h') + "/drop/\r\n"); }, nullptr},
@@ -208,7 +223,7 @@ TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
         EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
         EXPECT_EQ("Ann", ui.TextOf(ui.FindByTag(wizard, "FNAM"))) << "nothing typed is lost";
         for (const std::string& name : Centre::Uploads())
-            EXPECT_NE(kFixtureText, Centre::Upload(name)) << "a failure must not deliver";
+            EXPECT_NE(expected, Centre::Upload(name)) << "a failure must not deliver";
         Centre::SetFault("");
         Centre::RestoreDropFile();
     }
@@ -230,7 +245,7 @@ TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
     // With the fault gone, the same page registers.
     EXPECT_TRUE(PressRegister().empty());
     ASSERT_EQ(1u, Centre::Uploads().size());
-    EXPECT_EQ(kFixtureText, Centre::Upload(Centre::Uploads()[0]));
+    EXPECT_EQ(expected, Centre::Upload(Centre::Uploads()[0]));
     EXPECT_EQ("T", StatusOf("TST2").substr(0, 1));
     EXPECT_EQ(0u, ui.WaitForExit(10000).value_or(99)) << "the thank-you page ends the wizard";
     EXPECT_TRUE(ui.WaitUntil([&] { return ReadWholeFile(browserLog).find(FW_THANKYOU_URL) != std::string::npos; }))
@@ -328,27 +343,6 @@ TEST_F(Register, TheWebMethodSendsNothing)
 }
 
 namespace {
-using Lists = std::map<std::string, std::map<std::string, std::string>>;
-
-// The record as the wizard's test build dumps it.
-Lists DumpRecord(UiDriver& ui, HWND wizard, const std::string& path)
-{
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.DumpRecord"), 0, 0, SMTO_ABORTIFHUNG, 5000,
-                        &result);
-    (void)ui;
-    Lists lists;
-    std::istringstream in(ReadWholeFile(path));
-    std::string line, list;
-    while (std::getline(in, line)) {
-        if (line.size() > 2 && line[0] == '[')
-            list = line.substr(1, line.size() - 2);
-        else if (line.size() >= 5 && line[4] == ':')
-            lists[list][line.substr(0, 4)] = line.substr(5);
-    }
-    return lists;
-}
-
 bool Exported(const std::string& tag)
 {
     return !(tag[0] == ';' || tag[0] == '_' || (tag[0] >= 'a' && tag[0] <= 'z') || tag[0] == '-');
@@ -383,15 +377,8 @@ TEST_F(Register, TheShippedWizardRegistersByInternet)
     ui.Settle();
     ASSERT_NO_FATAL_FAILURE(next("-SAF"));
     ASSERT_TRUE(ui.SelectCombo(ui.FindByTag(wizard, "WHPR"), 3)) << ui.LastError();
-    {
-        // The three date popups, through the test build's remote commands.
-        std::string bytes = std::string("SETFPRDT") + "3/5/2001";
-        COPYDATASTRUCT data = {0x46575243, static_cast<DWORD>(bytes.size()), &bytes[0]};
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
-                            &result);
-        ui.Settle();
-    }
+    SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");   // the three date popups
+    ui.Settle();
     ui.MouseClick(ui.FindByTag(wizard, "CI02"));
     ui.Settle();
     ASSERT_NO_FATAL_FAILURE(next("-PER"));
@@ -402,7 +389,7 @@ TEST_F(Register, TheShippedWizardRegistersByInternet)
     ui.Settle();
     Choose(";RIP");
     ui.SaveScreenshot(work + "register-page.bmp");
-    const Lists record = DumpRecord(ui, wizard, dump);
+    const RecordDump record = DumpRecord(wizard, dump);
 
     EXPECT_TRUE(PressRegister().empty());
     EXPECT_EQ(0u, ui.WaitForExit(10000).value_or(99));
