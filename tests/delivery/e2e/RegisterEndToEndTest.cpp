@@ -242,6 +242,18 @@ TEST_F(Register, EachInternetFaultFailsOnThePageAndTheNextAttemptWorks)
     EXPECT_TRUE(Centre::Uploads().empty());
     Centre::SetFault("");
 
+    // Cancel while "Sending File" is shown, before the data goes.
+    PostMessageA(Visible("-RGS"), BM_CLICK, 0, 0);
+    status = ui.WaitForWindow("Status");
+    ASSERT_NE(nullptr, status);
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.TextOf(ui.FindById(status, 2012)) == "Sending File"; }, 15000));
+    PostMessageA(status, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(ui.WaitForWindowGone(status, 15000));
+    ui.Settle();
+    EXPECT_EQ("-REG", Page());
+    EXPECT_EQ("F", StatusOf("TST2").substr(0, 1));
+    EXPECT_TRUE(Centre::Uploads().empty());
+
     // With the fault gone, the same page registers.
     EXPECT_TRUE(PressRegister().empty());
     ASSERT_EQ(1u, Centre::Uploads().size());
@@ -314,6 +326,29 @@ TEST_F(Register, EmailResultsAndTheSavedFile)
     EXPECT_NE(std::string::npos, ReadWholeFile(saved).find("\r\n>BeginFields\r\nMFGR:TSTM\r\n"));
     EXPECT_EQ("E", StatusOf("TST2").substr(0, 1));
     EXPECT_TRUE(ReadWholeFile(mapiRecord).empty());
+
+    // No mail system (WIN.INI): the file is saved without the notice.
+    ui.Terminate();
+    ClearStatus("TST2");
+    DeleteFileA(saved.c_str());
+    WriteProfileStringA("Mail", "MAPI", "0");
+    StartFixture("Y");
+    Choose(";EMR");
+    PostMessageA(Visible("-RGS"), BM_CLICK, 0, 0);
+    save = ui.WaitForWindow("Save As");
+    ASSERT_NE(nullptr, save);
+    edit = ui.FindByClass(ui.FindById(save, 0x47C), "Edit");
+    ASSERT_TRUE(ui.SetText(edit ? edit : ui.FindById(save, 0x47C), saved));
+    ui.SendCommand(save, IDOK);
+    box = ui.WaitForMessageBox(wizard, 5000);
+    ASSERT_NE(nullptr, box.window);
+    ui.Click(ui.FindByClass(box.window, "Button"));
+    ui.Settle();
+    EXPECT_EQ("\r\n>BeginFields\r\nMFGR:TSTM\r\nPROD:TST2\r\nFNAM:Ann\r\nLNAM:Lee\r\nEMAL:none given\r\n>EndFields\r\n",
+              ReadWholeFile(saved));
+    EXPECT_EQ("E", StatusOf("TST2").substr(0, 1));
+    EXPECT_TRUE(ReadWholeFile(mapiRecord).empty());
+    WriteProfileStringA("Mail", "MAPI", "1");
 
     // Cancelling the Save dialog sends nothing and says so by status.
     ui.Terminate();
