@@ -169,7 +169,8 @@ int main(int argc, char** argv)
 
     // More programs named after the rounds (an earlier build of the wizard,
     // say) are timed in the same rounds.
-    std::vector<std::string> programs = {bare, wizard};
+    std::vector<std::string> programs = {bare, wizard, bin + "bare_dialog_imports.exe"};
+    const char* const labels[] = {"bare dialog", "BRV2.exe", "bare dialog importing the wizard's DLLs"};
     for (int a = 2; a < argc; ++a)
         programs.push_back(argv[a]);
     std::vector<std::vector<double>> times(programs.size());
@@ -188,10 +189,10 @@ int main(int argc, char** argv)
     }
     const double bareMs = Median(times[0]);
     std::printf("start-up: CreateProcess to the first visible window, medians of %d alternated starts\n", rounds);
-    std::printf("  %-40s %8.1f ms\n", "bare dialog", bareMs);
+    std::printf("  %-44s %8.1f ms\n", labels[0], bareMs);
     for (size_t p = 1; p < programs.size(); ++p) {
         const double ms = Median(times[p]);
-        std::printf("  %-40s %8.1f ms   ratio %5.2f\n", p == 1 ? "BRV2.exe" : programs[p].c_str(), ms,
+        std::printf("  %-44s %8.1f ms   ratio %5.2f\n", p < 3 ? labels[p] : programs[p].c_str(), ms,
                     bareMs > 0 ? ms / bareMs : 0);
     }
     std::printf("  goal: BRV2.exe at most 1.15 times the bare dialog\n");
