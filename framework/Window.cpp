@@ -2,9 +2,56 @@
 
 #include "Trace.h"
 
+#include <unordered_map>
+
 namespace fw {
 namespace {
-const char kObjectProperty[] = "FwObject";
+// Which object each bound window belongs to. Kept in the process rather
+// than as a window property: the procedures look it up on every message,
+// and a property read is a trip to the window server under Wine.
+class HandleMap {
+public:
+    HandleMap() { InitializeCriticalSection(&lock_); }
+    HandleMap(const HandleMap&) = delete;
+    HandleMap& operator=(const HandleMap&) = delete;
+
+    Window* Find(HWND hwnd)
+    {
+        Locked hold(lock_);
+        auto at = map_.find(hwnd);
+        return at == map_.end() ? nullptr : at->second;
+    }
+    void Set(HWND hwnd, Window* window)
+    {
+        Locked hold(lock_);
+        map_[hwnd] = window;
+    }
+    // Only the object's own binding goes: the handle may already belong to
+    // another object.
+    void Remove(HWND hwnd, Window* window)
+    {
+        Locked hold(lock_);
+        auto at = map_.find(hwnd);
+        if (at != map_.end() && at->second == window)
+            map_.erase(at);
+    }
+
+private:
+    struct Locked {
+        explicit Locked(CRITICAL_SECTION& lock) : lock(lock) { EnterCriticalSection(&lock); }
+        ~Locked() { LeaveCriticalSection(&lock); }
+        CRITICAL_SECTION& lock;
+    };
+    CRITICAL_SECTION lock_;
+    std::unordered_map<HWND, Window*> map_;
+};
+
+HandleMap& Bound()
+{
+    // Never destroyed: a window object that outlives main still unbinds.
+    static HandleMap* map = new HandleMap;
+    return *map;
+}
 
 POINT PointOf(LPARAM lParam)
 {
@@ -37,20 +84,20 @@ Window::FrameScope::~FrameScope()
 
 Window* Window::FromHandle(HWND hwnd)
 {
-    return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
+    return hwnd ? Bound().Find(hwnd) : nullptr;
 }
 
 void Window::Bind(HWND hwnd)
 {
     hwnd_ = hwnd;
-    SetPropA(hwnd, kObjectProperty, this);
+    Bound().Set(hwnd, this);
 }
 
 void Window::Unbind()
 {
     if (!hwnd_)
         return;
-    RemovePropA(hwnd_, kObjectProperty);
+    Bound().Remove(hwnd_, this);
     if (previous_) {
         SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
     }

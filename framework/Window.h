@@ -4,7 +4,7 @@
 namespace fw {
 
 // A window object bound to its HWND. One static procedure per kind finds
-// the object through a window property and dispatches to typed virtual
+// the object through a map kept in the process and dispatches to typed virtual
 // handlers; nothing thrown by a handler ever leaves the procedure.
 class Window {
 public:

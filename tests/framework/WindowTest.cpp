@@ -215,4 +215,38 @@ TEST(WindowBinding, EachObjectIsBoundToItsOwnWindowFromCreationOn)
     EXPECT_EQ(nullptr, refused.Handle());
 }
 
+// The map from handle to object holds a binding only while both stand.
+TEST(WindowBinding, TheBindingEndsWithTheWindowOrWithTheObject)
+{
+    Probe destroyed;
+    ASSERT_TRUE(destroyed.Make());
+    const HWND first = destroyed.Handle();
+    EXPECT_EQ(&destroyed, fw::Window::FromHandle(first));
+    DestroyWindow(first);
+    EXPECT_EQ(nullptr, destroyed.Handle());
+    EXPECT_EQ(nullptr, fw::Window::FromHandle(first));
+
+    HWND second = nullptr;
+    {
+        Probe deleted;
+        ASSERT_TRUE(deleted.Make());
+        second = deleted.Handle();
+        EXPECT_EQ(&deleted, fw::Window::FromHandle(second));
+    }
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_EQ(nullptr, fw::Window::FromHandle(second));
+
+    // A control taken over is bound at once; its object's end gives it back
+    // to its own procedure and destroys it.
+    HWND edit = CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, edit);
+    {
+        Probe taker;
+        ASSERT_TRUE(taker.Subclass(edit));
+        EXPECT_EQ(&taker, fw::Window::FromHandle(edit));
+    }
+    EXPECT_EQ(nullptr, fw::Window::FromHandle(edit));
+    EXPECT_EQ(nullptr, fw::Window::FromHandle(nullptr));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
 #include "SysInfoCommands.h"
+#include "Trace.h"
 #include "Win32ScriptEnvironment.h"
 
 #include <commctrl.h>
@@ -26,6 +27,8 @@ OrvelRegApp::~OrvelRegApp() = default;
 
 bool OrvelRegApp::InitInstance()
 {
+    fw::TraceMark("entry");
+    fw::PhaseScope phase("start-up");
     InitCommonControls();
     // Paced status messages keep the windows answering while they wait.
     InstallPumpingPacer();
@@ -78,6 +81,7 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     RegisterSysInfoCommands(*interpreter_, systemFacts_);
     interpreter_->SetCommandLineHeaders(&commandLineHeaders_);
 
+    fw::PhaseScope phase("script");
     std::string fileBytes;
     if (env_->ReadFile("test" + language_ + ".dat", &fileBytes)) {
         KvTextStream script(KvTextStream::FromFileBytes(fileBytes));
@@ -99,8 +103,23 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     SetMainWindow(wizard);
     wizard->SetMessageFilter(messageFilter_);
     wizard->Language().SetLanguage(language_.c_str());
-    wizard->Start();
+    {
+        fw::PhaseScope shown("first page");
+        wizard->Start();
+    }
+    fw::TraceMark("first page shown");
     return true;
+}
+
+bool OrvelRegApp::OnIdle(long count)
+{
+    // The queue is empty for the first time once the first page is painted.
+    if (!firstIdleSeen_) {
+        firstIdleSeen_ = true;
+        fw::TraceMark("first idle");
+        fw::ReportPhases();
+    }
+    return fw::App::OnIdle(count);
 }
 
 bool OrvelRegApp::PreTranslateMessage(MSG* msg)

@@ -32,6 +32,7 @@ public:
     bool InitInstance() override;
     int ExitInstance() override;
     bool PreTranslateMessage(MSG* msg) override;
+    bool OnIdle(long count) override;
 
     bool LoadPageScript(const std::string& launchFlags);
     RegWind* Wizard() const { return build_.current; }
@@ -63,4 +64,5 @@ private:
     std::unique_ptr<FontInstaller> fonts_;
     WizardBuild build_{services_};
     WizardMessageFilter* messageFilter_ = nullptr;
+    bool firstIdleSeen_ = false;
 };

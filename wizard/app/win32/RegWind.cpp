@@ -9,6 +9,7 @@
 #include "Packet.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
+#include "Trace.h"
 #include "WizardCommandCodes.h"
 
 #include <cstring>
@@ -105,6 +106,8 @@ void RegWind::Start()
 
 void RegWind::GoToPage(int index)
 {
+    // Timed as the first page's: the start-up trace ends before any later change.
+    fw::PhaseScope phase("first page");
     if (pageCount_ == 0)
         return;
     if (index < 0)

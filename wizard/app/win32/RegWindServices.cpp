@@ -9,6 +9,7 @@
 #include "Resources.h"
 #include "ReminderKeeper.h"
 #include "StoreFailureMessage.h"
+#include "Trace.h"
 
 #include <cstring>
 
@@ -38,6 +39,7 @@ private:
 
 void RegWind::LoadRecord()
 {
+    fw::PhaseScope phase("data file");
     dataFile_ = std::make_unique<RegFile>(std::make_unique<SharedDataFile>(services_.dataFile));
     dataFile_->Load();
     if (FieldList* shared = dataFile_->GetSharedFields())

@@ -8,6 +8,7 @@
 #include "RegWind.h"
 #include "ScriptInterpreter.h"
 #include "TextRoutines.h"
+#include "Trace.h"
 
 #include <cstring>
 
@@ -24,6 +25,7 @@ void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind, bool modemPage 
     RegWind* wizard = Wizard(build);
     if (!wizard)
         return;   // a page before WIND has nowhere to go; its line is dropped
+    fw::PhaseScope phase("pages");
     auto* page = wizard->AddChild(std::make_unique<PageClass>(s.Source(), wizard, wizard->Handle()));
     wizard->AddPage(page, kind);
     s.SelectPage(page);
@@ -44,6 +46,7 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
     interpreter.RegisterCommand("WIND", [b](ScriptInterpreter& s) {
         if (b->current)
             return;   // the first WIND made the wizard; the rest of this line is dropped
+        fw::PhaseScope phase("wizard window");
         b->wizard = b->factory ? b->factory(s.Source(), s, b->services)
                                : std::make_unique<RegWind>(s.Source(), &s, b->services);
         if (!b->wizard)

@@ -1,5 +1,7 @@
 #include "CDIB.h"
 
+#include "Trace.h"
+
 #include <vector>
 
 namespace {
@@ -31,6 +33,7 @@ bool CDIB::Load(int number, DrawPath path)
 
 bool CDIB::LoadResource(LPCSTR id, DrawPath path)
 {
+    fw::PhaseScope phase("pictures");
     Free();
     if (palette_) {
         DeleteObject(palette_);

@@ -56,6 +56,7 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, ElementBuild& build)
         if (!list)
             return;
         if (KvPopup* popup = MakeElement<KvPopup>(s, false)) {
+            fw::PhaseScope phase("list fills");
             popup->Fill(*list);
             popup->SetFont(s.CurrentFont());
         }
@@ -65,6 +66,7 @@ void RegisterChoiceCommands(ScriptInterpreter& interpreter, ElementBuild& build)
         if (!list)
             return;
         if (KvCombo* combo = MakeElement<KvCombo>(s, false, b->defaultEditFlags)) {
+            fw::PhaseScope phase("list fills");
             combo->Fill(*list);
             if (!combo->InitialText().empty())
                 combo->SetValue(combo->InitialText().c_str());

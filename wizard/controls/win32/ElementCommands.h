@@ -2,6 +2,7 @@
 #include "ElementBuild.h"
 #include "KvWind.h"
 #include "ScriptInterpreter.h"
+#include "Trace.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ Element* MakeElement(ScriptInterpreter& s, bool font, Args... args)
     KvWind* container = s.Container();
     if (!container)
         return nullptr;
+    fw::PhaseScope phase("elements");
     auto* e = container->AddChild(std::make_unique<Element>(s.Source(), container, args...));
     if (font)
         e->SetFont(s.CurrentFont());

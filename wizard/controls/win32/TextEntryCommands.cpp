@@ -9,6 +9,7 @@
 #include "MaskConstraint.h"
 #include "MessageBoxNotifier.h"
 #include "ScriptInterpreter.h"
+#include "Trace.h"
 #include "ElementBuild.h"
 #include "KvWind.h"
 
@@ -26,6 +27,7 @@ void MakeEntryField(ScriptInterpreter& s, ElementBuild& build)
     KvWind* container = s.Container();
     if (!container)
         return;
+    fw::PhaseScope phase("elements");
     auto* field = container->AddChild(std::make_unique<Field>(s.Source(), container, build.TakeEditFlags(kFlagTabGroup)));
     field->SetFont(s.CurrentFont());
 }
@@ -47,6 +49,7 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
         KvWind* container = s.Container();
         if (!container)
             return;
+        fw::PhaseScope phase("elements");
         auto* field = container->AddChild(std::make_unique<KvDateField>(s.Source(), container));
         if (month && year)
             field->SetLists(month, year);

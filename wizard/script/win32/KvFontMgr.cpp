@@ -3,6 +3,7 @@
 #include "FontScale.h"
 #include "KvFont.h"
 #include "KvInStream.h"
+#include "Trace.h"
 
 #include <windows.h>
 
@@ -74,6 +75,7 @@ void KvFontMgr::SetFontColor(short red, short green, short blue)
 
 KvFont* KvFontMgr::Define(KvInStream& in)
 {
+    fw::PhaseScope phase("fonts");
     std::string name = in.ReadWord(kWordChars);
     std::string face = in.ReadWord(kWordChars);
     int size = in.ReadNumber();

@@ -1,0 +1,57 @@
+// The start-up benchmark's baseline: the least a Win32 program with a
+// window can do, a modeless dialog from a template shown at once, built
+// with the wizard's toolchain and flags. Built a second time importing the
+// wizard's system DLLs, to show what loading them costs.
+#include <windows.h>
+#ifdef FW_BARE_WIZARD_IMPORTS
+#include <commctrl.h>
+#include <shellapi.h>
+#include <vfw.h>
+#endif
+
+namespace {
+INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            DestroyWindow(dialog);
+            PostQuitMessage(0);
+        }
+        return TRUE;
+    case WM_CLOSE:
+        DestroyWindow(dialog);
+        PostQuitMessage(0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+#ifdef FW_BARE_WIZARD_IMPORTS
+    // The same system DLLs as the wizard, loaded before the first line runs.
+    static void* volatile imported[] = {reinterpret_cast<void*>(&ShellExecuteA),
+                                        reinterpret_cast<void*>(&DrawDibOpen),
+                                        reinterpret_cast<void*>(&RegCloseKey),
+                                        reinterpret_cast<void*>(&CreateFontA)};
+    (void)imported;
+    InitCommonControls();
+#endif
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(100), nullptr, Procedure, 0);
+    if (!dialog)
+        return 1;
+    ShowWindow(dialog, SW_SHOW);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageA(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return 0;
+}
