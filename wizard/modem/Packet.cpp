@@ -73,3 +73,35 @@ std::uint16_t Packet::StoredChecksum() const
         return 0;
     return static_cast<std::uint16_t>(bytes_[length_ - 2] << 8 | bytes_[length_ - 1]);
 }
+
+bool Packet::Validate(bool requireData) const
+{
+    if (length_ < 8)
+        return false;
+    if (requireData && bytes_[7] != 'D')
+        return false;
+    if (static_cast<std::uint64_t>(LengthField()) + 8 != static_cast<std::uint64_t>(length_))
+        return false;
+    // Judged as a sealed frame, whatever state it is in.
+    std::uint32_t sum = 0;
+    for (long i = 6; i < length_ - 2; ++i)
+        sum += bytes_[i];
+    return static_cast<std::uint16_t>(sum & 0xFFFF) == StoredChecksum();
+}
+
+std::uint8_t* Packet::Reserve(long count)
+{
+    if (count < 0)
+        count = 0;
+    if (bytes_.size() < static_cast<std::size_t>(length_ + count))
+        bytes_.resize(length_ + count);
+    return bytes_.data() + length_;
+}
+
+void Packet::Grow(long count)
+{
+    if (count <= 0 || bytes_.size() < static_cast<std::size_t>(length_ + count))
+        return;
+    length_ += count;
+    highest_ = length_ - 1;
+}

@@ -19,6 +19,18 @@ public:
     void Finish();
     std::uint32_t LengthField() const;
     std::uint16_t StoredChecksum() const;
+    // A whole frame: header, L + 8 == Length(), checksum right, and type 'D'
+    // when requireData is set.
+    bool Validate(bool requireData) const;
+    char Type() const { return length_ >= 8 ? static_cast<char>(bytes_[7]) : '\0'; }
+    // The cursor of NextCommand; Reset puts it back to 0.
+    long Cursor() const { return readPos_; }
+    void SetCursor(long cursor) { readPos_ = cursor; }
+    // Makes room for count more bytes; the caller fills them and then calls
+    // Grow(count) with what it actually wrote.
+    std::uint8_t* Reserve(long count);
+    void Grow(long count);
+    void Seal() { sealed_ = 1; }
 
     const std::uint8_t* Bytes() const { return bytes_.data(); }
     long Length() const { return length_; }
