@@ -34,6 +34,7 @@ set(FW_FTP_PORT "8021" CACHE STRING "FTP port of the drop named by the drop-loca
 set(FW_PHONE_TOLL_FREE "18005550127" CACHE STRING "The registration host's toll-free number (first SETPHONES number)")
 set(FW_PHONE_DIRECT "6135550127" CACHE STRING "The registration host's direct number, ten digits (second SETPHONES number)")
 set(FW_REG_CENTRE_NUMBER "5550127" CACHE STRING "The registration centre's number the modem dials by default (_CAL)")
+set(FW_MODEM_PORT "COM1" CACHE STRING "COM port of the modem the built-in line dials with, where the system has no telephony line")
 set(FW_X25_ACCESS_NUMBERS "Test Network|Local PAD|(99) 555 0142" CACHE STRING
     "X.25 access numbers offered beside the host's own: a list of country|city|number entries")
 
@@ -79,6 +80,6 @@ function(fw_c_string out value)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 foreach(_fw_setting FW_REGISTRY_KEY FW_APP_TITLE FW_REG_MAILBOX FW_FAX_NOTICE FW_SCRAMBLE_KEY
-                    FW_PHONE_DIRECT FW_REG_CENTRE_NUMBER FW_FTP_PORT)
+                    FW_PHONE_DIRECT FW_REG_CENTRE_NUMBER FW_FTP_PORT FW_MODEM_PORT)
   fw_c_string(${_fw_setting}_C "${${_fw_setting}}")
 endforeach()

@@ -1,0 +1,164 @@
+// The modem method's Win32 halves under Wine against the registration host:
+// the prefix's COM1 is the host's pseudo-terminal, and the built-in line
+// provider dials it with Hayes commands.
+#include "FieldList.h"
+#include "Win32ModemRegistrar.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string HostDir()
+{
+    const char* dir = std::getenv("FW_HOST_DIR");
+    std::string path = dir ? dir : "";
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return "Z:" + path + "\\";
+}
+
+void WriteFile(const std::string& name, const std::string& text)
+{
+    std::ofstream(HostDir() + name, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Waits for the host to note the given number of calls.
+std::string WaitForCalls(int count)
+{
+    for (int i = 0; i < 300; ++i) {
+        const std::string log = ReadFile(HostDir() + "store\\calls.log");
+        int lines = 0;
+        for (char c : log)
+            lines += c == '\n';
+        if (lines >= count)
+            return log;
+        Sleep(100);
+    }
+    return ReadFile(HostDir() + "store\\calls.log");
+}
+
+class CommandLog : public RemoteCommandSink {
+public:
+    std::vector<std::string> seen;
+    void RemoteCommand(const char* code, const char* tag, const std::string& text) override
+    {
+        seen.push_back(std::string(code, 4) + "|" + std::string(tag, 4) + "|" + text);
+    }
+};
+
+class Link : public ModemWizardLink {
+public:
+    CommandLog commands;
+    bool ordered = false;
+    HWND Window() override { return nullptr; }
+    const Packet* ProductInfo() override { return nullptr; }
+    RemoteCommandSink& Commands() override { return commands; }
+    int LanguageOffset() override { return 0; }
+    bool Ordered() override { return ordered; }
+    void SetOrdered() override { ordered = true; }
+};
+
+FieldList Registration(const char* first = "Jane")
+{
+    FieldList r;
+    r.Set("FNAM", first);
+    r.Set("LNAM", "Doe");
+    r.Set("_CAL", "5550127");
+    return r;
+}
+
+Win32ModemRegistrar::Settings Settings()
+{
+    Win32ModemRegistrar::Settings s;
+    s.defaultNumber = "5550127";
+    s.directNumber = "6135550127";
+    s.port = "COM1";
+    s.dumpFile = HostDir() + "ModemDump.txt";
+    return s;
+}
+
+TEST(ModemLine, ARegistrationByModemReachesTheHost)
+{
+    WriteFile("behaviour", "connect\n");
+    WriteFile("reply", "SETF CITY Ottawa\nNSCR\n");
+    Link link;
+    Win32ModemRegistrar registrar(link, Settings());
+    FieldList record = Registration();
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(registrar.RegisterByModem(record));
+    // Dialling, the exchange at 2400 bit/s and hanging up, with no retry.
+    EXPECT_LT(GetTickCount() - start, 30000u);
+    EXPECT_TRUE(link.ordered);
+    const std::string log = WaitForCalls(1);
+    EXPECT_NE(std::string::npos, log.find("call-0001.txt answered=1")) << log;
+    EXPECT_EQ("TYPE:Register\nFNAM:Jane\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0001.txt"));
+    const std::vector<std::string> expected = {"SETF|CITY|Ottawa", "NSCR|    |"};
+    EXPECT_EQ(expected, link.commands.seen);
+
+    // The second call orders; the diagnostic mode writes the dump.
+    FieldList again = Registration("modemdump");
+    ASSERT_TRUE(registrar.RegisterByModem(again));
+    WaitForCalls(2);
+    EXPECT_EQ("TYPE:Order\nFNAM:modemdump\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0002.txt"));
+    const std::string dump = ReadFile(HostDir() + "ModemDump.txt");
+    EXPECT_NE(std::string::npos, dump.find("\r\nSent 21  @ ")) << dump.substr(0, 400);
+    EXPECT_NE(std::string::npos, dump.find("\r\nRcvd ")) << dump.substr(0, 400);
+    EXPECT_NE(std::string::npos, dump.find("||  .....   ..Y.Z")) << dump.substr(0, 400);
+}
+
+TEST(ModemLine, ABusyLineFailsTheCall)
+{
+    WriteFile("behaviour", "busy\n");
+    Link link;
+    Win32ModemRegistrar registrar(link, Settings());
+    FieldList record = Registration();
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(registrar.RegisterByModem(record));
+    EXPECT_FALSE(link.ordered);
+    // Dialling, the busy signal, and the message left for 3.5 seconds.
+    EXPECT_LT(GetTickCount() - start, 20000u);
+}
+
+BOOL CALLBACK PressCancel(HWND window, LPARAM)
+{
+    char title[32] = {0};
+    GetWindowTextA(window, title, sizeof title);
+    if (std::string(title) == "Status")
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+TEST(ModemLine, CancelWhileDiallingEndsTheCall)
+{
+    WriteFile("behaviour", "noanswer\n");
+    Link link;
+    Win32ModemRegistrar registrar(link, Settings());
+    const DWORD mainThread = GetCurrentThreadId();
+    std::thread presser([mainThread] {
+        Sleep(1500);
+        EnumThreadWindows(mainThread, PressCancel, 0);
+    });
+    FieldList record = Registration();
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(registrar.RegisterByModem(record));
+    presser.join();
+    EXPECT_LT(GetTickCount() - start, 12000u);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#!/bin/bash
+# Runs a command beside the registration host, whose line is the Wine
+# prefix's COM1: with-host.sh <host program> <command...>. The command finds
+# the host's folder (store, behaviour and reply files) in FW_HOST_DIR.
+set -u
+host="$1"
+shift
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-env"
+fw_ensure_prefix
+dir="$(mktemp -d /tmp/fwline-XXXXXX)"
+: >"$dir/behaviour"
+: >"$dir/reply"
+mkfifo "$dir/ready"
+"$host" --store "$dir/store" --behaviour "$dir/behaviour" --reply "$dir/reply" \
+  --link "$WINEPREFIX/dosdevices/com1" "${FW_HOST_ARGS[@]+"${FW_HOST_ARGS[@]}"}" >"$dir/ready" &
+pid=$!
+read -r word terminal <"$dir/ready"
+if [ "$word" != ready ]; then
+  echo "the registration host did not start" >&2
+  kill "$pid" 2>/dev/null
+  exit 1
+fi
+FW_HOST_DIR="$dir" "$@"
+rc=$?
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+rm -rf "$dir"
+exit $rc
