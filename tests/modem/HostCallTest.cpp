@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 // The dialling as the built-in line provider does it, on the terminal.
@@ -166,6 +168,55 @@ TEST(HostCall, AMalformedAnswerFailsWithoutHarm)
     // ends the command list.
     EXPECT_TRUE(caller.Call(Registration(), nullptr, false));
     EXPECT_TRUE(caller.commands.seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Faults of the host and the line after CONNECT: each call fails with
+// "Connection failed" within the exchange's time-outs and claims no
+// success. The cases run side by side, each with a host of its own.
+TEST(HostCall, ExchangeFaultsFailHonestly)
+{
+    struct Case {
+        const char* behaviour;
+        unsigned maxSeconds;
+    } cases[] = {
+        {"nakall", 120},
+        {"drop 30", 150},
+        {"garbage", 150},
+        {"oversize", 150},
+    };
+    struct Outcome {
+        bool ok = true;
+        std::string lastStatus;
+        unsigned seconds = 0;
+    };
+    std::vector<Outcome> outcomes(sizeof cases / sizeof cases[0]);
+    std::vector<std::thread> runs;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        runs.emplace_back([&, i] {
+            HostProcess host({});
+            HostProcess::Write(host.folder + "/reply", "NSCR\n");
+            HostProcess::Write(host.folder + "/behaviour", cases[i].behaviour);
+            Caller caller(host.terminal);
+            const auto start = std::chrono::steady_clock::now();
+            outcomes[i].ok = caller.Call(Registration(), nullptr, false);
+            outcomes[i].seconds = static_cast<unsigned>(
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
+            if (!caller.status.lines.empty())
+                outcomes[i].lastStatus = caller.status.lines.back();
+            EXPECT_TRUE(caller.commands.seen.empty()) << cases[i].behaviour;
+        });
+    }
+    for (auto& r : runs)
+        r.join();
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        EXPECT_FALSE(outcomes[i].ok) << cases[i].behaviour;
+        EXPECT_EQ("Connection failed", outcomes[i].lastStatus) << cases[i].behaviour;
+        EXPECT_LE(outcomes[i].seconds, cases[i].maxSeconds) << cases[i].behaviour;
+    }
 }
 
 }  // namespace
