@@ -1,0 +1,131 @@
+// The shipped wizard registered by modem under Wine: filled in, the modem
+// method chosen, Register pressed, the call placed through the built-in
+// line on the prefix's COM1 to the registration host. Needs the dispatch
+// of Register to the modem method (SendRegistration's modem case); until
+// that is in the tree this file is not built. To build it, add to
+// tests/modem/CMakeLists.txt, inside if(WIN32 AND TARGET formwell_host_native
+// AND TARGET uidriver AND TARGET BRV2Test):
+//   add_executable(modem_wizard_e2e_tests e2e/ShippedWizardByModemTest.cpp)
+//   target_link_libraries(modem_wizard_e2e_tests PRIVATE uidriver GTest::gtest_main)
+//   add_dependencies(modem_wizard_e2e_tests BRV2Test formwell_host_native)
+//   add_test(NAME modem_wizard_e2e_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/with-host.sh
+//            ${FW_HOST_NATIVE_PROGRAM} ${CMAKE_SOURCE_DIR}/tools/wine-run
+//            $<TARGET_FILE:modem_wizard_e2e_tests> --gtest_brief=1)
+//   set_tests_properties(modem_wizard_e2e_tests PROPERTIES RESOURCE_LOCK "fw_modem_line;fw_desktop")
+#include "UiDriver.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string HostFile(const std::string& name)
+{
+    std::string path = std::getenv("FW_HOST_DIR") ? std::getenv("FW_HOST_DIR") : "";
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return "Z:" + path + "\\" + name;
+}
+
+int CallsLogged()
+{
+    int n = 0;
+    for (char c : ReadFile(HostFile("store\\calls.log")))
+        n += c == '\n';
+    return n;
+}
+
+class ShippedWizardByModem : public ::testing::Test {
+protected:
+    UiDriver ui;
+    HWND wizard = nullptr;
+    std::string program = UiDriver::ProgramDirectory() + "test\\BRV2.exe";
+
+    HWND Tag(const char* tag) { return ui.FindByTag(wizard, tag); }
+    void Press(const char* tag)
+    {
+        ASSERT_TRUE(ui.Click(Tag(tag))) << ui.LastError();
+        ui.Settle();
+    }
+    // Fills the shipped pages in and stops on the page that sends.
+    void FillIn(const std::string& work)
+    {
+        ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
+        wizard = ui.WaitForWindow();
+        ASSERT_NE(nullptr, wizard) << ui.LastError();
+        ui.Settle();
+        ASSERT_TRUE(ui.SelectCombo(ui.FindByTag(wizard, "-RMT"), 1)) << ui.LastError();
+        Press("-NEX");
+        for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
+                 {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
+                 {"DOBY", "1970"}})
+            ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
+        ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), "CA")) << ui.LastError();
+        ASSERT_TRUE(ui.SelectComboItem(Tag("CTRY"), "USA")) << ui.LastError();
+        ui.MouseClick(Tag("-S02"));
+        Press("-NEX");
+        ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
+        ui.MouseClick(Tag("CI02"));
+        Press("-NEX");
+        ui.SetText(Tag("AGE1"), "12");
+        ui.SetText(Tag("NSPY"), "3");
+        Press("-NEX");
+        // The modem method.
+        ui.MouseClick(Tag(";OTH"));
+        ui.MouseClick(Tag(";MDR"));
+        ui.Settle();
+    }
+};
+
+TEST_F(ShippedWizardByModem, RegistersAndTheHostsCommandsAct)
+{
+    std::ofstream(HostFile("behaviour")) << "connect\n";
+    // Each of the six kinds the wizard carries out.
+    std::ofstream(HostFile("reply")) << "HIDF LNAM\nSHOF LNAM\nSETF CITY Ottawa\nTCMD >SETFIELD NOTE by modem\n"
+                                        "PSCR\nNSCR\n";
+    const std::string work = UiDriver::ArtifactDirectory("modem-wizard");
+    FillIn(work);
+    Press("-RGS");
+    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 1; }, 90000));
+    const std::string stored = ReadFile(HostFile("store\\call-0001.txt"));
+    EXPECT_EQ(0u, stored.find("TYPE:Register\n")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("FNAM:Ann\n")) << stored;
+    EXPECT_EQ(std::string::npos, stored.find("\n_")) << stored;   // no internal fields
+    EXPECT_EQ(std::string::npos, stored.find("dlpr")) << stored;
+
+    // A second registration in the same run orders.
+    Press("-BAK");
+    Press("-RGS");
+    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 2; }, 90000));
+    EXPECT_EQ(0u, ReadFile(HostFile("store\\call-0002.txt")).find("TYPE:Order\n"));
+}
+
+TEST_F(ShippedWizardByModem, ABusyLineLeavesTheWizardOnItsPage)
+{
+    std::ofstream(HostFile("behaviour")) << "busy\n";
+    const std::string work = UiDriver::ArtifactDirectory("modem-wizard-busy");
+    FillIn(work);
+    Press("-RGS");
+    ASSERT_TRUE(ui.WaitUntil([&] { return ui.IsVisible(Tag("-RGS")) && IsWindowEnabled(wizard); }, 60000));
+    EXPECT_TRUE(ui.IsVisible(Tag("-REG")));
+}
+
+}  // namespace
