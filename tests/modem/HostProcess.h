@@ -91,6 +91,15 @@ public:
     {
         char pattern[] = "/tmp/fwhost-XXXXXX";
         folder = mkdtemp(pattern);
+        // Everything the child needs is made before the fork: a child of a
+        // process with threads may only call what is safe after a fork.
+        std::vector<std::string> args = {FW_HOST_PROGRAM, "--store", folder + "/store", "--behaviour",
+                                          folder + "/behaviour", "--reply", folder + "/reply"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(&a[0]);
+        argv.push_back(nullptr);
         int out[2];
         if (pipe(out) != 0)
             return;
@@ -98,13 +107,7 @@ public:
         if (pid_ == 0) {
             dup2(out[1], 1);
             close(out[0]);
-            std::vector<std::string> args = {FW_HOST_PROGRAM, "--store", folder + "/store", "--behaviour",
-                                              folder + "/behaviour", "--reply", folder + "/reply"};
-            args.insert(args.end(), extra.begin(), extra.end());
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(&a[0]);
-            argv.push_back(nullptr);
+            close(out[1]);
             execv(argv[0], argv.data());
             _exit(127);
         }

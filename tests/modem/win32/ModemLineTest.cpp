@@ -144,21 +144,33 @@ BOOL CALLBACK PressCancel(HWND window, LPARAM)
     return TRUE;
 }
 
-TEST(ModemLine, CancelWhileDiallingEndsTheCall)
+TEST(ModemLine, CancelEndsTheCallWhileDiallingAndDuringTheExchange)
 {
-    WriteFile("behaviour", "noanswer\n");
-    Link link;
-    Win32ModemRegistrar registrar(link, Settings());
-    const DWORD mainThread = GetCurrentThreadId();
-    std::thread presser([mainThread] {
-        Sleep(1500);
-        EnumThreadWindows(mainThread, PressCancel, 0);
-    });
-    FieldList record = Registration();
-    const DWORD start = GetTickCount();
-    EXPECT_FALSE(registrar.RegisterByModem(record));
-    presser.join();
-    EXPECT_LT(GetTickCount() - start, 12000u);
+    struct Case {
+        const char* behaviour;
+        DWORD pressAfter;
+    } cases[] = {
+        {"noanswer\n", 1500},
+        {"silent\n", 9000},   // the host says nothing after CONNECT
+    };
+    for (const auto& c : cases) {
+        WriteFile("behaviour", c.behaviour);
+        Link link;
+        Win32ModemRegistrar registrar(link, Settings());
+        const DWORD mainThread = GetCurrentThreadId();
+        const DWORD wait = c.pressAfter;
+        std::thread presser([mainThread, wait] {
+            Sleep(wait);
+            EnumThreadWindows(mainThread, PressCancel, 0);
+        });
+        FieldList record = Registration();
+        const DWORD start = GetTickCount();
+        EXPECT_FALSE(registrar.RegisterByModem(record)) << c.behaviour;
+        presser.join();
+        // Cancelled, then the message left for 3.5 seconds and the hang-up.
+        EXPECT_LT(GetTickCount() - start, c.pressAfter + 12000) << c.behaviour;
+        EXPECT_FALSE(link.ordered);
+    }
 }
 
 }  // namespace
