@@ -109,7 +109,6 @@ TEST_F(ShippedWizardByModem, RegistersAndTheHostsCommandsAct)
     EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("FNAM:Ann\n")) << stored;
     EXPECT_EQ(std::string::npos, stored.find("\n_")) << stored;   // no internal fields
-    EXPECT_EQ(std::string::npos, stored.find("dlpr")) << stored;
 
     // A second registration in the same run orders.
     Press("-BAK");

@@ -103,16 +103,23 @@ void ModemStatusWindow::Hide()
 
 void ModemStatusWindow::Write(const char* text, std::size_t length, bool)
 {
-    // Each message stays readable for the pacing delay; the window stays
-    // alive (and Cancel pressable) meanwhile.
+    pending_.assign(text, length);
+    // A message that arrives while an earlier one waits out its time (the
+    // wait keeps the window alive, and line events come in through it) is
+    // the one shown when the wait ends: the line shows the latest news.
+    if (pacing_)
+        return;
     if (delay_ > 0 && lastWrite_ != 0) {
+        pacing_ = true;
         while (GetTickCount() - lastWrite_ < static_cast<DWORD>(delay_) * 100) {
             KeepAlive();
             Sleep(10);
         }
+        pacing_ = false;
     }
     if (window_)
-        SetDlgItemTextA(window_, kTextControl, std::string(text, length).c_str());
+        SetDlgItemTextA(window_, kTextControl, pending_.c_str());
+    shown_ = pending_;
     lastWrite_ = GetTickCount();
     if (lastWrite_ == 0)
         lastWrite_ = 1;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // The modem call's status window: the status dialog template with its
 // line of text, its icon and Cancel. It is also the call's status sink
 // (each message replaces the last and stays at least `delay` tenths of a
@@ -16,6 +18,8 @@ public:
     ModemStatusWindow& operator=(const ModemStatusWindow&) = delete;
 
     HWND Hwnd() const { return window_; }
+    // The text the status line shows now.
+    const std::string& Shown() const { return shown_; }
     const volatile long* CancelFlag() const { return &cancel_; }
 
     // ModemCallUi
@@ -44,4 +48,7 @@ private:
     int firstIcon_ = 0, lastIcon_ = 0, currentIcon_ = 0;
     DWORD lastChange_ = 0;
     bool parentWasEnabled_ = false;
+    bool pacing_ = false;
+    std::string pending_;
+    std::string shown_;
 };
