@@ -12,6 +12,7 @@
 #include "SysInfoCommands.h"
 #include "Trace.h"
 #include "Win32ScriptEnvironment.h"
+#include "WizardModemLink.h"
 
 #include <commctrl.h>
 
@@ -59,6 +60,9 @@ bool OrvelRegApp::InitInstance()
         printView_.reset();
     printer_ = std::make_unique<PrintViewPrinter>();
     services_.printer = printer_.get();
+    modemLink_ = std::make_unique<WizardModemLink>([this] { return build_.current; }, services_.displayer);
+    modem_ = MakeModemRegistrar(*modemLink_);
+    services_.modem = modem_.get();
 
     std::string flags;
     info.GetLaunchFlags(&flags);
@@ -133,6 +137,9 @@ int OrvelRegApp::ExitInstance()
     SetMainWindow(nullptr);
     build_.current = nullptr;
     build_.wizard.reset();
+    services_.modem = nullptr;
+    modem_.reset();
+    modemLink_.reset();
     printView_.reset();
     hiddenFrame_.reset();
     interpreter_.reset();

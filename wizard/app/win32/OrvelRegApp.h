@@ -18,7 +18,9 @@
 
 class CPrintMeDoc;
 class CPrintMeView;
+class ModemRegistrar;
 class PrintViewPrinter;
+class WizardModemLink;
 class ScriptEnvironment;
 class WizardMessageFilter;
 class ScriptInterpreter;
@@ -47,6 +49,9 @@ private:
     std::unique_ptr<CPrintMeDoc> printDocument_;
     std::unique_ptr<CPrintMeView> printView_;
     std::unique_ptr<PrintViewPrinter> printer_;
+    // The modem method and its view of the wizard.
+    std::unique_ptr<WizardModemLink> modemLink_;
+    std::unique_ptr<ModemRegistrar> modem_;
     std::string language_;
     FieldList commandLineHeaders_;
     // What the wizard reaches the system through, made here once.

@@ -37,6 +37,8 @@ public:
     RegWind(KvInStream& in, ScriptInterpreter* interpreter, WizardServices& services);
     ~RegWind() override;
     FieldList* ProductRecord() const { return productRecord_; }
+    // The header packet of the last attempt, or null before the first.
+    const Packet* HeaderPacket() const { return headerPacket_.get(); }
 
     virtual void SetControlValue(const char* tag, const char* value, int flags);
     virtual void HandleRemoteCommand(const char* code, const char* tag, const std::string& text);
