@@ -62,9 +62,23 @@ public:
     }
 };
 
+// The trace of a call, shown when a call fails unexpectedly.
+class TraceText : public ModemSink {
+public:
+    std::string text;
+    void Write(const char* data, std::size_t length, bool newline) override
+    {
+        text.append(data, length);
+        if (newline)
+            text += "\r\n";
+    }
+};
+
 class Link : public ModemWizardLink {
 public:
     CommandLog commands;
+    TraceText trace;
+    ModemSink* TraceSink() override { return &trace; }
     bool ordered = false;
     HWND Window() override { return nullptr; }
     const Packet* ProductInfo() override { return nullptr; }
@@ -101,7 +115,7 @@ TEST(ModemLine, ARegistrationByModemReachesTheHost)
     Win32ModemRegistrar registrar(link, Settings());
     FieldList record = Registration();
     const DWORD start = GetTickCount();
-    ASSERT_TRUE(registrar.RegisterByModem(record));
+    ASSERT_TRUE(registrar.RegisterByModem(record)) << link.trace.text;
     // Dialling, the exchange at 2400 bit/s and hanging up, with no retry.
     EXPECT_LT(GetTickCount() - start, 30000u);
     EXPECT_TRUE(link.ordered);
@@ -113,7 +127,7 @@ TEST(ModemLine, ARegistrationByModemReachesTheHost)
 
     // The second call orders; the diagnostic mode writes the dump.
     FieldList again = Registration("modemdump");
-    ASSERT_TRUE(registrar.RegisterByModem(again));
+    ASSERT_TRUE(registrar.RegisterByModem(again)) << ReadFile(HostDir() + "ModemDump.txt");
     WaitForCalls(2);
     EXPECT_EQ("TYPE:Order\nFNAM:modemdump\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0002.txt"));
     const std::string dump = ReadFile(HostDir() + "ModemDump.txt");
