@@ -1,18 +1,8 @@
 // The shipped wizard registered by modem under Wine: filled in, the modem
 // method chosen, Register pressed, the call placed through the built-in
-// line on the prefix's COM1 to the registration host. Needs the dispatch
-// of Register to the modem method (SendRegistration's modem case); until
-// that is in the tree this file is not built. To build it, add to
-// tests/modem/CMakeLists.txt, inside if(WIN32 AND TARGET formwell_host_native
-// AND TARGET uidriver AND TARGET BRV2Test):
-//   add_executable(modem_wizard_e2e_tests e2e/ShippedWizardByModemTest.cpp)
-//   target_link_libraries(modem_wizard_e2e_tests PRIVATE uidriver GTest::gtest_main)
-//   add_dependencies(modem_wizard_e2e_tests BRV2Test formwell_host_native)
-//   add_test(NAME modem_wizard_e2e_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/with-host.sh
-//            ${FW_HOST_NATIVE_PROGRAM} ${CMAKE_SOURCE_DIR}/tools/wine-run
-//            $<TARGET_FILE:modem_wizard_e2e_tests> --gtest_brief=1)
-//   set_tests_properties(modem_wizard_e2e_tests PROPERTIES RESOURCE_LOCK "fw_modem_line;fw_desktop")
+// line on the prefix's COM1 to the registration host.
 #include "UiDriver.h"
+#include "WizardHookClient.h"
 
 #include <windows.h>
 
@@ -58,9 +48,17 @@ protected:
     std::string program = UiDriver::ProgramDirectory() + "test\\BRV2.exe";
 
     HWND Tag(const char* tag) { return ui.FindByTag(wizard, tag); }
+    // The shown one of the elements with the tag.
+    HWND Visible(const char* tag)
+    {
+        for (HWND w : ui.Children(wizard))
+            if (ui.TagOf(w) == tag && ui.IsVisible(w))
+                return w;
+        return nullptr;
+    }
     void Press(const char* tag)
     {
-        ASSERT_TRUE(ui.Click(Tag(tag))) << ui.LastError();
+        ASSERT_TRUE(ui.Click(Visible(tag))) << tag << ": " << ui.LastError();
         ui.Settle();
     }
     // Fills the shipped pages in and stops on the page that sends.
@@ -70,7 +68,7 @@ protected:
         wizard = ui.WaitForWindow();
         ASSERT_NE(nullptr, wizard) << ui.LastError();
         ui.Settle();
-        ASSERT_TRUE(ui.SelectCombo(ui.FindByTag(wizard, "-RMT"), 1)) << ui.LastError();
+        ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
         Press("-NEX");
         for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
                  {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
@@ -79,17 +77,24 @@ protected:
             ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
         ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), "CA")) << ui.LastError();
         ASSERT_TRUE(ui.SelectComboItem(Tag("CTRY"), "USA")) << ui.LastError();
-        ui.MouseClick(Tag("-S02"));
+        ui.Click(Visible("-S02"));
+        ui.Click(Visible("VAGE"));
+        ui.Settle();
         Press("-NEX");
+        ui.SaveScreenshot(work + "after-personal.bmp");
+        ASSERT_NE(nullptr, Visible("-SAF"));
         ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
-        ui.MouseClick(Tag("CI02"));
+        SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");
+        ui.Click(Visible("CI02"));
+        ui.Settle();
         Press("-NEX");
         ui.SetText(Tag("AGE1"), "12");
         ui.SetText(Tag("NSPY"), "3");
         Press("-NEX");
         // The modem method.
-        ui.MouseClick(Tag(";OTH"));
-        ui.MouseClick(Tag(";MDR"));
+        ui.Click(Visible(";OTH"));
+        ui.Settle();
+        ui.Click(Visible(";MDR"));
         ui.Settle();
     }
 };
@@ -102,8 +107,10 @@ TEST_F(ShippedWizardByModem, RegistersAndTheHostsCommandsAct)
                                         "PSCR\nNSCR\n";
     const std::string work = UiDriver::ArtifactDirectory("modem-wizard");
     FillIn(work);
+    ui.SaveScreenshot(work + "send-page.bmp");
+    ASSERT_NE(nullptr, Visible("-REG"));
     Press("-RGS");
-    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 1; }, 90000));
+    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 1; }, 90000)) << ui.DumpTree(wizard);
     const std::string stored = ReadFile(HostFile("store\\call-0001.txt"));
     EXPECT_EQ(0u, stored.find("TYPE:Register\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
@@ -123,8 +130,8 @@ TEST_F(ShippedWizardByModem, ABusyLineLeavesTheWizardOnItsPage)
     const std::string work = UiDriver::ArtifactDirectory("modem-wizard-busy");
     FillIn(work);
     Press("-RGS");
-    ASSERT_TRUE(ui.WaitUntil([&] { return ui.IsVisible(Tag("-RGS")) && IsWindowEnabled(wizard); }, 60000));
-    EXPECT_TRUE(ui.IsVisible(Tag("-REG")));
+    ASSERT_TRUE(ui.WaitUntil([&] { return Visible("-RGS") && IsWindowEnabled(wizard); }, 60000));
+    EXPECT_NE(nullptr, Visible("-REG"));
 }
 
 }  // namespace
