@@ -3,6 +3,7 @@
 // recording mail system).
 #include "DeliveryTestSupport.h"
 #include "UiDriver.h"
+#include "ShippedWizardWalk.h"
 #include "WizardHookClient.h"
 
 #include <windows.h>
@@ -120,13 +121,7 @@ protected:
         ui.SetText(ui.FindByTag(wizard, "LNAM"), "Lee");
     }
 
-    HWND Visible(const char* tag)
-    {
-        for (HWND w : ui.Children(wizard))
-            if (ui.TagOf(w) == tag && ui.IsVisible(w))
-                return w;
-        return nullptr;
-    }
+    HWND Visible(const char* tag) { return ShownElement(ui, wizard, tag); }
 
     void Choose(const char* radio)
     {
@@ -392,34 +387,8 @@ TEST_F(Register, TheShippedWizardRegistersByInternet)
     ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
     wizard = ui.WaitForWindow();
     ASSERT_NE(nullptr, wizard) << ui.LastError();
-    ui.Settle();
-    auto next = [&](const char* page) {
-        ui.Click(Visible("-NEX"));
-        ui.Settle();
-        ASSERT_EQ(page, Page()) << ui.WaitForMessageBox(wizard, 500).text;
-    };
-    ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
-    ASSERT_NO_FATAL_FAILURE(next("-PER"));
-    for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
-             {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
-             {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
-             {"DOBY", "1970"}})
-        ASSERT_TRUE(ui.SetText(ui.FindByTag(wizard, tag), value)) << tag;
-    ASSERT_TRUE(ui.SelectComboItem(ui.FindByTag(wizard, "STAT"), "CA")) << ui.LastError();
-    ASSERT_TRUE(ui.SelectComboItem(ui.FindByTag(wizard, "CTRY"), "USA")) << ui.LastError();
-    ui.MouseClick(ui.FindByTag(wizard, "-S02"));
-    ui.MouseClick(ui.FindByTag(wizard, "VAGE"));
-    ui.Settle();
-    ASSERT_NO_FATAL_FAILURE(next("-SAF"));
-    ASSERT_TRUE(ui.SelectCombo(ui.FindByTag(wizard, "WHPR"), 3)) << ui.LastError();
-    SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");   // the three date popups
-    ui.Settle();
-    ui.MouseClick(ui.FindByTag(wizard, "CI02"));
-    ui.Settle();
-    ASSERT_NO_FATAL_FAILURE(next("-PER"));
-    ui.SetText(ui.FindByTag(wizard, "AGE1"), "12");
-    ui.SetText(ui.FindByTag(wizard, "NSPY"), "3");
-    ASSERT_NO_FATAL_FAILURE(next("-REG"));
+    std::string why;
+    ASSERT_TRUE(WalkShippedWizardToRegister(ui, wizard, &why)) << why;
     ui.MouseClick(ui.FindByTag(wizard, ";OTH"));
     ui.Settle();
     Choose(";RIP");

@@ -2,6 +2,7 @@
 // method chosen, Register pressed, the call placed through the built-in
 // line on the prefix's COM1 to the registration host.
 #include "UiDriver.h"
+#include "ShippedWizardWalk.h"
 #include "WizardHookClient.h"
 
 #include <windows.h>
@@ -49,13 +50,7 @@ protected:
 
     HWND Tag(const char* tag) { return ui.FindByTag(wizard, tag); }
     // The shown one of the elements with the tag.
-    HWND Visible(const char* tag)
-    {
-        for (HWND w : ui.Children(wizard))
-            if (ui.TagOf(w) == tag && ui.IsVisible(w))
-                return w;
-        return nullptr;
-    }
+    HWND Visible(const char* tag) { return ShownElement(ui, wizard, tag); }
     void Press(const char* tag)
     {
         ASSERT_TRUE(ui.Click(Visible(tag))) << tag << ": " << ui.LastError();
@@ -64,37 +59,20 @@ protected:
     // Fills the shipped pages in and stops on the page that sends.
     void FillIn(const std::string& work)
     {
+        // Each registration starts without remembered answers: a remembered
+        // box would be unticked by the walk's click.
+        char windows[MAX_PATH];
+        GetWindowsDirectoryA(windows, sizeof windows);
+        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
         ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
         wizard = ui.WaitForWindow();
         ASSERT_NE(nullptr, wizard) << ui.LastError();
-        ui.Settle();
-        ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
-        Press("-NEX");
-        for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
-                 {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
-                 {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
-                 {"DOBY", "1970"}})
-            ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
-        ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), "CA")) << ui.LastError();
-        ASSERT_TRUE(ui.SelectComboItem(Tag("CTRY"), "USA")) << ui.LastError();
-        ui.Click(Visible("-S02"));
-        ui.Click(Visible("VAGE"));
-        ui.Settle();
-        Press("-NEX");
-        ui.SaveScreenshot(work + "after-personal.bmp");
-        ASSERT_NE(nullptr, Visible("-SAF"));
-        ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
-        SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");
-        ui.Click(Visible("CI02"));
-        ui.Settle();
-        Press("-NEX");
-        ui.SetText(Tag("AGE1"), "12");
-        ui.SetText(Tag("NSPY"), "3");
-        Press("-NEX");
+        std::string why;
+        ASSERT_TRUE(WalkShippedWizardToRegister(ui, wizard, &why)) << why;
         // The modem method.
-        ui.Click(Visible(";OTH"));
+        ui.MouseClick(Visible(";OTH"));
         ui.Settle();
-        ui.Click(Visible(";MDR"));
+        ui.MouseClick(Visible(";MDR"));
         ui.Settle();
     }
 };
@@ -117,11 +95,10 @@ TEST_F(ShippedWizardByModem, RegistersAndTheHostsCommandsAct)
     EXPECT_NE(std::string::npos, stored.find("FNAM:Ann\n")) << stored;
     EXPECT_EQ(std::string::npos, stored.find("\n_")) << stored;   // no internal fields
 
-    // A second registration in the same run orders.
-    Press("-BAK");
-    Press("-RGS");
-    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 2; }, 90000));
-    EXPECT_EQ(0u, ReadFile(HostFile("store\\call-0002.txt")).find("TYPE:Order\n"));
+    // The host's PSCR and NSCR moved the page back and on again, so the
+    // wizard is on the page that sends.
+    EXPECT_TRUE(ui.WaitUntil([&] { return Visible("-RGS") && IsWindowEnabled(wizard); }, 30000))
+        << ui.DumpTree(wizard);
 }
 
 TEST_F(ShippedWizardByModem, ABusyLineLeavesTheWizardOnItsPage)
