@@ -75,6 +75,18 @@ TEST(ListRecord, EmptyTextPrintsItsTagAndTwoBlanks)
     EXPECT_EQ("<LNAM>  ", pages[0][0].text);
 }
 
+TEST(ListRecord, AShortTagStandsRightAlignedInFour)
+{
+    // A script tag word of fewer than four characters leaves zero bytes.
+    FieldList list;
+    list.Set(std::string("AB\0\0", 4).c_str(), "x");
+    list.Set(std::string("\0\0\0\0", 4).c_str(), "y");
+    auto pages = ListRecord(&list, PrintLayout::kFaxListing);
+    ASSERT_EQ(2u, pages[0].size());
+    EXPECT_EQ("<  AB>  x", pages[0][0].text);
+    EXPECT_EQ("<    >  y", pages[0][1].text);
+}
+
 TEST(ListRecord, WrapsAtTheLastBlankWithinTheWidth)
 {
     // 44 characters, a blank, then more: the first line ends before the blank.

@@ -115,7 +115,9 @@ std::vector<PrintedPage> ListRecord(const FieldList* list, ListingArea first)
         const int span = static_cast<int>(field.Length()) / 16 + 1;
         char buffer[256];
         field.GetValue(buffer);
-        const std::string tagText(tag, strnlen(tag, 4));
+        // A tag shorter than four characters stands right-aligned in four.
+        const std::size_t tagLength = strnlen(tag, 4);
+        const std::string tagText = std::string(4 - tagLength, ' ') + std::string(tag, tagLength);
 
         // The first piece is printed even when empty: every field gives a line.
         char cut = 0;
