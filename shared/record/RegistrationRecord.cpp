@@ -25,12 +25,17 @@ FieldList RegistrationRecord::Compose() const
 {
     FieldList composed = lists_[kFields];
     composed.Merge(lists_[kAlternateValues]);
+    ApplyBlankValues(composed);
+    return composed;
+}
+
+void RegistrationRecord::ApplyBlankValues(FieldList& list) const
+{
     const FieldList& blanks = lists_[kBlankValues];
     for (int i = 0; i < blanks.Count(); ++i) {
         const Field& blank = blanks.At(i);
-        Field* f = composed.Find(blank.Tag());
+        Field* f = list.Find(blank.Tag());
         if (f && f->Length() == 0)
             f->Assign(blank.Chars(), blank.Length());
     }
-    return composed;
 }

@@ -17,6 +17,8 @@ public:
     // The fields with the alternate values laid over them and the blank
     // values applied where a present field is empty.
     FieldList Compose() const;
+    // Gives each field of list that is present but empty its blank value.
+    void ApplyBlankValues(FieldList& list) const;
 
     FieldList& Fields() { return lists_[kFields]; }
     FieldList& Headers() { return lists_[kHeaders]; }

@@ -14,6 +14,8 @@ FieldList BuildTextList(const FieldList& headers, const RegistrationRecord& reco
 {
     FieldList list = headers;
     list.Merge(record.Compose());
+    // A header sent empty takes its blank value as a field does.
+    record.ApplyBlankValues(list);
     return list;
 }
 

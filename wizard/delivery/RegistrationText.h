@@ -12,7 +12,7 @@ class RegistrationRecord;
 // and never leave the program in a text export.
 bool IsLeftOutOfText(const char* tag);
 // The headers (as decoded from their packet), then the fields with the
-// alternate values laid over them and the blank values applied.
+// alternate values laid over them, then the blank values applied to all.
 FieldList BuildTextList(const FieldList& headers, const RegistrationRecord& record);
 // One line per field: tag, ':', value, the separator (a carriage return is
 // followed by a line feed). With filter, the wizard's own tags are left out.

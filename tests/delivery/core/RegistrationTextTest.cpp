@@ -32,6 +32,20 @@ TEST(RegistrationText, HeadersFirstAlternatesMergedBlanksAppliedInternalTagsLeft
     EXPECT_NE(std::string::npos, lines.find("_CAL:5550127\r\n;OTH:1\r\ndlpr:x\r\n"));
 }
 
+TEST(RegistrationText, AnEmptyHeaderTakesItsBlankValue)
+{
+    RegistrationRecord record;
+    record.Fields().Set("FNAM", "");
+    record.BlankValues().Set("SERN", "none");
+    record.BlankValues().Set("FNAM", "-");
+    record.BlankValues().Set("CITY", "absent");
+    FieldList headers;
+    headers.Set("PROD", "BRV2");
+    headers.Set("SERN", "");
+    EXPECT_EQ(">BeginFields\nPROD:BRV2\nSERN:none\nFNAM:-\n>EndFields\n",
+              RegistrationText(BuildTextList(headers, record), false));
+}
+
 TEST(RegistrationText, EmptyListStillHasBothMarkers)
 {
     EXPECT_EQ(">BeginFields\n>EndFields\n", RegistrationText(FieldList(), false));

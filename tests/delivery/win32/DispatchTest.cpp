@@ -19,6 +19,7 @@ struct Services : RegistrationNetwork, RegistrationMail, FormPrinter, ModemRegis
     std::string printedTags;   // the tags the print view was given
     int kind = -1;
     InternetDelivery upload;
+    MailDelivery mail;
 
     bool Upload(const InternetDelivery& u, const FieldList& list) override
     {
@@ -27,9 +28,10 @@ struct Services : RegistrationNetwork, RegistrationMail, FormPrinter, ModemRegis
         text = RegistrationText(list, false);
         return result;
     }
-    bool Send(const MailDelivery&, const FieldList& list) override
+    bool Send(const MailDelivery& m, const FieldList& list) override
     {
         called += "mail ";
+        mail = m;
         text = RegistrationText(list, true);
         return result;
     }
@@ -108,6 +110,21 @@ TEST(Dispatch, EachMethodItsServiceStatusAndPage)
         if (s.called == "modem ") {
             EXPECT_NE(std::string::npos, s.text.find("NAME:Ann\n")) << s.text;
         }
+    }
+}
+
+TEST(Dispatch, TheFileNameAndSubjectTakeTheHeaderProductNotAField)
+{
+    for (const char* method : {";FTP", ";EMR"}) {
+        SCOPED_TRACE(method);
+        std::string script = Script(method);
+        script.replace(script.find(">DROPLOC\n"), 9, ">SETFIELD PROD OTHR\n");
+        Wizard z(script);
+        Services s;
+        z.system.services.network = &s;
+        z.system.services.mail = &s;
+        z.w().OnEvent(nullptr, kCmdRegister, 0);
+        EXPECT_EQ("TST1", std::string(method) == ";FTP" ? s.upload.product : s.mail.product);
     }
 }
 

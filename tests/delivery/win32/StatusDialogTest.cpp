@@ -49,6 +49,32 @@ TEST(StatusDialog, CancelRaisesTheFlagAndSaysSoEachTime)
     DestroyWindow(owner);
 }
 
+TEST(StatusDialog, CancelIsNotHeldBackByThePacing)
+{
+    InstallPumpingPacer();
+    gCancelFlag = 0;
+    {
+        StatusDialog dialog(2011, nullptr);
+        dialog.SetCancelFlag(&gCancelFlag);
+        ASSERT_TRUE(dialog.Create());
+        DialogStaticDisplayer* shown = dialog.AttachDisplayer(2012);
+        shown->SetClearFirst(true);
+        shown->SetDelay(20);
+        shown->DisplayText("Sending File", true);
+        // Every idle call made while Cancel is being answered sees the flag.
+        static int waitsBeforeFlag = 0;
+        waitsBeforeFlag = 0;
+        SetIdleHook([](fw::Window*) { waitsBeforeFlag += gCancelFlag == 0; }, nullptr);
+        SendMessageA(dialog.Handle(), WM_COMMAND, IDCANCEL, 0);
+        SetIdleHook(nullptr, nullptr);
+        EXPECT_EQ(0, waitsBeforeFlag) << "the pacing wait ran before the flag was raised";
+        EXPECT_EQ(1, gCancelFlag);
+        EXPECT_EQ("Cancelled", TextOf(GetDlgItem(dialog.Handle(), 2012)));
+    }
+    gCancelFlag = 0;
+    Displayer::SetPacing(nullptr, nullptr);
+}
+
 TEST(StatusDialog, YieldReportsCancelAndCallsTheHook)
 {
     static int calls = 0;

@@ -133,7 +133,8 @@ bool RegWind::SendByEmail(const FieldList& textList)
     MailDelivery mail;
     mail.wizard = Handle();
     mail.mailbox = FW_REG_MAILBOX;
-    mail.product = textList.GetValue("PROD");
+    // A field of the same tag may stand over the header in the text.
+    mail.product = record_.Headers().GetValue("PROD");
     mail.mailAllowed = mailAllowed_;
     return services_.mail->Send(mail, textList);
 }
@@ -148,7 +149,7 @@ bool RegWind::SendByInternet(const FieldList& textList)
     upload.wizard = Handle();
     upload.statusTemplate = language_.Shift(2011);
     upload.dropLocation = dropLocation_;
-    upload.product = textList.GetValue("PROD");
+    upload.product = record_.Headers().GetValue("PROD");
     upload.ftpPort = FW_FTP_PORT;
     return services_.network->Upload(upload, textList);
 }

@@ -89,10 +89,12 @@ void StatusDialog::AnimateHook(fw::Window* window)
 bool StatusDialog::OnCommand(int id, int, HWND)
 {
     if (id == IDCANCEL) {
-        if (displayer_)
-            displayer_->DisplayText(GetTableString("Cancelled", 1, "STAT").c_str(), true);
+        // The flag first: the message's pacing wait then ends at once
+        // instead of holding the Cancel back.
         if (cancelFlag_)
             *cancelFlag_ = 1;
+        if (displayer_)
+            displayer_->DisplayText(GetTableString("Cancelled", 1, "STAT").c_str(), true);
         return true;
     }
     // Enter must not end a dialog that a delivery still holds.
