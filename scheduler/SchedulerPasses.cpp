@@ -3,9 +3,8 @@
 #include "ReminderKeeper.h"
 
 namespace {
-// A wait longer than a day is no test any more; it also keeps the
-// milliseconds within their 32 bits.
-constexpr long kLongestWaitMinutes = 24 * 60;
+// The longest wait whose milliseconds fit in 32 bits.
+constexpr long kLongestWaitMinutes = 0xFFFFFFFEUL / 60000UL;
 }  // namespace
 
 int SchedulerPasses::Run() const

@@ -69,7 +69,8 @@ TEST(SchedulerPasses, FollowTheTestValues)
         {{"0 3", "0 1"}, 2, {}},                   // each check reads them again
         {{"2 3", "x", "x"}, 3, {120000, 120000, 120000}},   // a text without numbers keeps them
         {{"-4 -1"}, 1, {}},
-        {{"100000 1"}, 1, {24UL * 60 * 60000}},
+        {{"2000 1"}, 1, {2000UL * 60000}},
+        {{"100000 1"}, 1, {71582UL * 60000}},      // held within 32 bits
     };
     for (const Case& c : cases) {
         int checks = 0, beeps = 0;

@@ -22,11 +22,20 @@ LocalTime Win32WallClock::ToLocal(std::int32_t seconds)
     FILETIME utc;
     utc.dwLowDateTime = static_cast<DWORD>(ticks);
     utc.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
-    FILETIME local;
+    // The offset of that date: the file-time conversion applies today's,
+    // an hour off across a change to or from summer time. The 95 family
+    // has only the file-time conversion.
+    using ByDate = BOOL(WINAPI*)(void* zone, const SYSTEMTIME* utc, SYSTEMTIME* local);
+    static const ByDate byDate = reinterpret_cast<ByDate>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "SystemTimeToTzSpecificLocalTime")));
+    SYSTEMTIME universal;
     SYSTEMTIME st;
     LocalTime t;
-    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st))
-        return t;
+    if (!byDate || !FileTimeToSystemTime(&utc, &universal) || !byDate(nullptr, &universal, &st)) {
+        FILETIME local;
+        if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st))
+            return t;
+    }
     t.year = st.wYear;
     t.month = st.wMonth;
     t.day = st.wDay;

@@ -115,6 +115,30 @@ TEST(Win32WallClock, AgreesWithTheRuntime)
     EXPECT_EQ(RuntimeLocal(now, false), text);
 }
 
+// Run also in a zone with summer time (TZ=Europe/Berlin): a due time in
+// the other season is written with that season's offset, not today's.
+TEST(Win32WallClock, EachDateHasItsSeasonsOffset)
+{
+    TIME_ZONE_INFORMATION zone;
+    GetTimeZoneInformation(&zone);
+    const bool summerTime = zone.DaylightDate.wMonth != 0;
+    const bool north = zone.DaylightDate.wMonth < zone.StandardDate.wMonth;
+    struct Case {
+        std::int32_t utc;  // noon UTC
+        int month;
+        bool summer;
+    };
+    const Case cases[] = {{1736942400, 1, summerTime && !north}, {1752580800, 7, summerTime && north}};
+    Win32WallClock clock;
+    for (const Case& c : cases) {
+        const long bias = zone.Bias + (c.summer ? zone.DaylightBias : zone.StandardBias);
+        const LocalTime t = clock.ToLocal(c.utc);
+        EXPECT_EQ(c.month, t.month) << c.month;
+        EXPECT_EQ(((12 * 60 - bias) / 60 + 24) % 24, t.hour) << c.month << " bias " << bias;
+        EXPECT_EQ(((-bias % 60) + 60) % 60, t.minute) << c.month;
+    }
+}
+
 TEST_F(Win32Reminders, AddReminderStoresTheRecordInTheRegistry)
 {
     Win32ProfileStore store(key_);
