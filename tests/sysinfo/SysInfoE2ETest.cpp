@@ -136,8 +136,8 @@ TEST_F(ShippedWizard, AsWindows98TheRecordCarriesTheComputersFacts)
     EXPECT_EQ(DeviceTreeFixture::kVendor, initial["CPUV"]);
     EXPECT_EQ(Memory(), initial["MEMR"]);
     EXPECT_EQ("1234", initial["CSPD"]);                      // the system's own "~MHz"
-    EXPECT_EQ("", initial["HMDM"]);                          // no telephony here
-    EXPECT_EQ("", initial["MDSP"]);
+    EXPECT_EQ("No", initial["HMDM"]);   // Wine's telephony starts and reports no line device
+    EXPECT_EQ("", initial["MDSP"]);     // so there is no line 0 to ask for its speed
 
     LeaveFirstPageAndEnd();
     RegFile file(std::make_unique<Win32DataFile>(dataFile));

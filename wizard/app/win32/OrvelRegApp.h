@@ -8,6 +8,7 @@
 #include "Win32ProgramInstaller.h"
 #include "Win32ProfileStore.h"
 #include "TextDisplayer.h"
+#include "TapiLineCapabilities.h"
 #include "Win32SystemFacts.h"
 #include "Win32WallClock.h"
 #include "WizardCommands.h"
@@ -63,8 +64,10 @@ private:
     RegistrationNetwork network_;
     RegistrationMail mail_;
     WizardServices services_{profile_, clock_, dataFile_};
-    // What SYSTEMINFO and SYSPARAMETER read of the computer.
-    Win32SystemFacts systemFacts_;
+    // What SYSTEMINFO and SYSPARAMETER read of the computer, the telephony
+    // questions through the modem path's binding.
+    TapiLineCapabilities telephony_;
+    Win32SystemFacts systemFacts_{&telephony_};
     // The screen fonts the pages are drawn in, for this run.
     std::unique_ptr<FontInstaller> fonts_;
     WizardBuild build_{services_};
