@@ -343,28 +343,12 @@ HWND CancelDialog(UiDriver& ui, HWND wizard)
     return ask;
 }
 
-std::string StatusOf(const char* product)
-{
-    Win32ProfileStore store;
-    std::string status;
-    store.ReadString("RegStatus", product, &status);
-    return status;
-}
 
-void ClearStatus(const char* product)
-{
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_ALL_ACCESS, &key) ==
-        ERROR_SUCCESS) {
-        RegDeleteValueA(key, product);
-        RegCloseKey(key);
-    }
-}
 }  // namespace
 
 TEST_F(WizardTest, CancelDialogOutcomes)
 {
-    ClearStatus("TST1");
+    ClearStoredStatus("TST1");
     StartWith("four_pages.dat");
     // "No": the wizard stays where it was.
     Press("-CAN");
@@ -375,7 +359,7 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     ASSERT_TRUE(ui.WaitForWindowGone(ask));
     EXPECT_TRUE(ui.IsRunning());
     EXPECT_EQ("-P00", Page());
-    EXPECT_EQ("", StatusOf("TST1"));
+    EXPECT_EQ("", StoredStatus("TST1"));
 
     // Escape on the dialog answers like "No" (its result is 1, the same as
     // OK): the wizard stays and nothing is recorded.
@@ -385,7 +369,7 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     ui.SendCommand(ask, IDCANCEL);
     ASSERT_TRUE(ui.WaitForWindowGone(ask));
     EXPECT_TRUE(ui.IsRunning());
-    EXPECT_EQ("", StatusOf("TST1"));
+    EXPECT_EQ("", StoredStatus("TST1"));
 
     // "Yes": the wizard ends and the product is marked never to register.
     Press("-CAN");
@@ -393,10 +377,10 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     ASSERT_NE(nullptr, ask);
     ASSERT_TRUE(ui.Click(ui.FindById(ask, 3)));
     EXPECT_EQ(0u, ui.WaitForExit().value_or(99));
-    std::string status = StatusOf("TST1");
+    std::string status = StoredStatus("TST1");
     ASSERT_EQ(12u, status.size()) << status;
     EXPECT_EQ("N ", status.substr(0, 2));
-    ClearStatus("TST1");
+    ClearStoredStatus("TST1");
 }
 
 TEST_F(WizardTest, AnswersSurviveACancelAndARestart)
@@ -413,7 +397,7 @@ TEST_F(WizardTest, AnswersSurviveACancelAndARestart)
     StartWith("four_pages.dat");
     Press("-SKP");
     EXPECT_EQ("Bergen", ui.TextOf(Tag("CITY")));
-    ClearStatus("TST1");
+    ClearStoredStatus("TST1");
 }
 
 TEST_F(WizardTest, WithoutTheDataFileNothingIsRememberedOrWritten)

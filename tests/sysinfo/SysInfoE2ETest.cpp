@@ -20,15 +20,6 @@ namespace {
 
 using Dump = RecordDump;
 
-void ClearStatus(const char* product)
-{
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_ALL_ACCESS, &key) ==
-        ERROR_SUCCESS) {
-        RegDeleteValueA(key, product);
-        RegCloseKey(key);
-    }
-}
 
 std::string Memory()
 {
@@ -59,7 +50,7 @@ protected:
     void TearDown() override
     {
         ui.Terminate();
-        ClearStatus("BRV2");
+        ClearStoredStatus("BRV2");
     }
 
     // Starts a copy of the wizard's test build (the shipped program with the

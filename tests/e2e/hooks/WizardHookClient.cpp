@@ -45,3 +45,28 @@ bool SetWineVersion(const std::string& programFileName, const char* version)
     RegCloseKey(key);
     return set == ERROR_SUCCESS;
 }
+
+namespace {
+const char kStatusKey[] = "Software\\Halvory\\FormwellHome\\RegStatus";
+}
+
+std::string StoredStatus(const char* product)
+{
+    HKEY key;
+    char value[64] = {};
+    DWORD size = sizeof value - 1;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kStatusKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        RegQueryValueExA(key, product, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+        RegCloseKey(key);
+    }
+    return value;
+}
+
+void ClearStoredStatus(const char* product)
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kStatusKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+        RegDeleteValueA(key, product);
+        RegCloseKey(key);
+    }
+}

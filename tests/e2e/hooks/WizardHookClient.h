@@ -19,3 +19,8 @@ void SendRemoteCommand(HWND wizard, const char* code, const char* tag, const std
 // Makes Wine report the given version ("win98", "win95", "win7") to the
 // program of that file name.
 bool SetWineVersion(const std::string& programFileName, const char* version);
+
+// The registration status the wizard stored for a product ("" when none),
+// and its removal, so a test starts from no status.
+std::string StoredStatus(const char* product);
+void ClearStoredStatus(const char* product);
