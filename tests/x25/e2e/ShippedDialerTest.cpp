@@ -1,7 +1,8 @@
 // The country dialer of the shipped wizard under Wine, driven through its
 // windows: on the modem page it follows the chosen method, its lists
 // cascade as the user picks country, city and number, and the number to
-// call reaches the record under "_CAL".
+// call reaches the record under "_CAL". Register then calls that access
+// number through the registration host's PAD on the prefix's COM1.
 #include "UiDriver.h"
 
 #include <windows.h>
@@ -23,6 +24,29 @@ std::string ReadFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The registration host's folder (store, behaviour and reply files).
+std::string HostFile(const std::string& name)
+{
+    std::string path = std::getenv("FW_HOST_DIR") ? std::getenv("FW_HOST_DIR") : "";
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return "Z:" + path + "\\" + name;
+}
+
+std::string StatusOf(const char* product)
+{
+    HKEY key;
+    char value[64] = {};
+    DWORD size = sizeof value;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_READ, &key) ==
+        ERROR_SUCCESS) {
+        RegQueryValueExA(key, product, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+        RegCloseKey(key);
+    }
+    return value;
 }
 
 class ShippedDialer : public ::testing::Test {
@@ -102,7 +126,7 @@ protected:
         return shown;
     }
     // Fills the shipped pages in up to the page that sends.
-    void ToTheModemPage()
+    void ToTheModemPage(const char* firstName = "Ann")
     {
         ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
         wizard = ui.WaitForWindow();
@@ -111,7 +135,7 @@ protected:
         ASSERT_TRUE(ui.SelectCombo(Tag("-RMT"), 1)) << ui.LastError();
         Press("-NEX");
         for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
-                 {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
+                 {"FNAM", firstName}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
                  {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
                  {"DOBY", "1970"}})
             ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
@@ -184,6 +208,41 @@ TEST_F(ShippedDialer, FollowsTheMethodAndPutsThePickedNumberInTheRecord)
     for (int id = 1; id <= 4; ++id)
         EXPECT_FALSE(ui.IsEnabled(Child(id))) << id;
     EXPECT_FALSE(ui.IsEnabled(dialer));
+}
+
+TEST_F(ShippedDialer, RegisterCallsThePickedAccessNumberThroughTheNetwork)
+{
+    std::ofstream(HostFile("behaviour")) << "connect\n";
+    std::ofstream(HostFile("reply")) << "";
+    DeleteFileA((work + "ModemDump.txt").c_str());
+    // The diagnostic mode: the call's dump goes to the wizard's folder.
+    ToTheModemPage("ModemDump");
+    ui.MouseClick(Tag(";OTH"));
+    ui.MouseClick(Tag(";MDR"));
+    ui.Settle();
+    ASSERT_TRUE(ui.SelectComboItem(Child(1), "Austria")) << ui.LastError();
+    ASSERT_TRUE(ui.SelectComboItem(Child(2), "Vienna")) << ui.LastError();
+    const std::string number = ui.TextOf(Child(4));
+    ASSERT_EQ('(', number[0]) << number;
+
+    Press("-RGS");
+    ASSERT_TRUE(ui.WaitUntil([] { return !ReadFile(HostFile("store\\calls.log")).empty(); }, 120000));
+    const std::string log = ReadFile(HostFile("store\\calls.log"));
+    EXPECT_NE(std::string::npos, log.find("connect via the PAD call-0001.txt answered=1")) << log;
+    const std::string stored = ReadFile(HostFile("store\\call-0001.txt"));
+    EXPECT_EQ(0u, stored.find("TYPE:Register\n")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("FNAM:ModemDump\nLNAM:Lee\n")) << stored;
+    EXPECT_EQ(std::string::npos, stored.find("\n_")) << stored;
+    ASSERT_TRUE(ui.WaitUntil([] { return StatusOf("BRV2").substr(0, 1) == "M"; }, 30000)) << StatusOf("BRV2");
+
+    // The dump shows the PAD dialogue without the identity or the password.
+    ASSERT_TRUE(ui.WaitUntil([&] { return ReadFile(work + "ModemDump.txt").find("Waiting for....\r\nconnected") !=
+                                          std::string::npos; }, 10000));
+    const std::string dump = ReadFile(work + "ModemDump.txt");
+    EXPECT_NE(std::string::npos, dump.find("Waiting for....\r\nSITA NETWORK"));
+    EXPECT_EQ(std::string::npos, dump.find(FW_TEST_X25_IDENTITY));
+    EXPECT_EQ(std::string::npos, dump.find(FW_TEST_X25_PASSWORD));
 }
 
 }  // namespace
