@@ -35,8 +35,8 @@ set(FW_PHONE_TOLL_FREE "18005550127" CACHE STRING "The registration host's toll-
 set(FW_PHONE_DIRECT "6135550127" CACHE STRING "The registration host's direct number, ten digits (second SETPHONES number)")
 set(FW_REG_CENTRE_NUMBER "5550127" CACHE STRING "The registration centre's number the modem dials by default (_CAL)")
 set(FW_MODEM_PORT "COM1" CACHE STRING "COM port of the modem the built-in line dials with, where the system has no telephony line")
-set(FW_X25_ACCESS_NUMBERS "Test Network|Local PAD|(99) 555 0142" CACHE STRING
-    "X.25 access numbers offered beside the host's own: a list of country|city|number entries")
+set(FW_X25_ACCESS_TABLE "${CMAKE_CURRENT_LIST_DIR}/../wizard/resources/x25/AccessNumbers.txt" CACHE FILEPATH
+    "X.25 access numbers offered beside the host's own: a file of country<TAB>city<TAB>number lines")
 
 # E-mail, fax and post.
 set(FW_REG_MAILBOX "register@[127.0.0.1]" CACHE STRING "Registration mailbox: recipient of the e-mail method")

@@ -80,8 +80,21 @@ void HayesModem::StartCall()
         if (!error.empty())
             how += " (reply file: " + error + ")";
     }
+    const bool viaPad = !settings_.pad.ReachesHostDirectly(dialled_);
+    const bool padSilent = behaviour_.kind == "padsilent";
+    if (viaPad)
+        how += " via the PAD";
     HostChannel* channel = channel_.get();
-    session_ = std::thread([this, channel, fault, how, answer] {
+    session_ = std::thread([this, channel, fault, how, answer, viaPad, padSilent] {
+        if (viaPad) {
+            std::string why;
+            if (!PadSession(*channel, settings_.pad, padSilent).Run(&why)) {
+                HostCall call;
+                call.failure = "pad: " + why;
+                store_.Keep(call, how);
+                return;
+            }
+        }
         HostSession session(*channel, answer, fault);
         store_.Keep(session.Run(), how);
     });
@@ -148,6 +161,7 @@ void HayesModem::RunCommandLine(const std::string& raw, Clock::time_point now)
         case 'D':
             // The rest of the line is the number.
             state_ = State::Dialling;
+            dialled_ = line.substr(i);
             dialDone_ = now + std::chrono::milliseconds(behaviour_.kind == "noanswer" ? 4000 : 1500);
             return;
         default:

@@ -1,6 +1,7 @@
 #pragma once
 #include "HostChannel.h"
 #include "HostSession.h"
+#include "PadSession.h"
 
 #include <chrono>
 #include <functional>
@@ -14,7 +15,8 @@ class RegistrationStore;
 // What the next call meets, read from the behaviour file at each command:
 // connect (the default), busy, noanswer, nocarrier, nodialtone, mute (no
 // modem answers at all), silent, nakall, garbage, oversize, badrecord,
-// drop <n> (the line drops after n bytes from the caller).
+// drop <n> (the line drops after n bytes from the caller), padsilent (the
+// network's PAD never answers).
 struct CallBehaviour {
     std::string kind = "connect";
     long dropAfter = -1;
@@ -34,6 +36,7 @@ public:
         unsigned seed = 1;
         std::string behaviourFile;
         std::string replyFile;   // the answer's command records, read at each call
+        PadSettings pad;         // calls to other than its direct numbers meet the PAD first
     };
     HayesModem(Settings settings, RegistrationStore& store, std::function<void(const std::string&)> toCaller);
     ~HayesModem();
@@ -67,4 +70,5 @@ private:
     std::unique_ptr<HostChannel> channel_;
     std::thread session_;
     int callNumber_ = 0;
+    std::string dialled_;
 };

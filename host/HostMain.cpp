@@ -2,6 +2,7 @@
 // answers the wizard's call and stores each registration it receives.
 #include "HayesModem.h"
 #include "HostSession.h"
+#include "PadDefaults.h"
 #include "PtyLine.h"
 #include "RegistrationStore.h"
 
@@ -31,12 +32,18 @@ const char* kUsage =
     "  --reply FILE       the answer's command records, one a line, read at each call (see HostSession.h)\n"
     "  --behaviour FILE   what the next call meets, read at each command (default: connect):\n"
     "                     connect busy noanswer nocarrier nodialtone mute silent nakall garbage\n"
-    "                     oversize badrecord, or drop N (the line drops after N bytes of data)\n";
+    "                     oversize badrecord padsilent, or drop N (the line drops after N bytes of data)\n"
+    "  --pad FILE         the PAD's settings over the build's (identity, password, address, banner,\n"
+    "                     direct NUMBERS: the numbers that reach the host without the network)\n";
 }  // namespace
 
 int main(int argc, char** argv)
 {
     HayesModem::Settings settings;
+    settings.pad.identity = FW_PAD_IDENTITY;
+    settings.pad.password = FW_PAD_PASSWORD;
+    settings.pad.address = FW_PAD_ADDRESS;
+    settings.pad.directNumbers = FW_PAD_DIRECT_NUMBERS;
     std::string store = "registrations", link;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -61,6 +68,13 @@ int main(int argc, char** argv)
             settings.behaviourFile = value();
         else if (a == "--reply")
             settings.replyFile = value();
+        else if (a == "--pad") {
+            std::string error;
+            if (!settings.pad.ReadFile(value(), &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 2;
+            }
+        }
         else {
             std::fprintf(stderr, "%s", kUsage);
             return a == "--help" ? 0 : 2;

@@ -1,6 +1,7 @@
 // The modem call's core against the real registration host over a
 // pseudo-terminal: Hayes dialling, the packet exchange, the host's store.
 #include "CommDevice.h"
+#include "Dumper.h"
 #include "FieldCodec.h"
 #include "FieldList.h"
 #include "HayesCall.h"
@@ -8,10 +9,13 @@
 #include "ModemCall.h"
 #include "ModemTestSupport.h"
 #include "Packet.h"
+#include "Scramble.h"
 #include "SerialDevice.h"
+#include "X25.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -88,9 +92,11 @@ struct Caller {
     {
         device.SetStatusDisplayer(&status);
     }
+    X25Logon* x25 = nullptr;
     bool Call(const FieldList& record, const Packet* product, bool order)
     {
         ModemCall call(device, dialer, ui, texts, {"5550127", "6135550127"});
+        call.SetX25(x25);
         return call.Run(record, product, order, &commands);
     }
 };
@@ -220,3 +226,136 @@ TEST(HostCall, ExchangeFaultsFailHonestly)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- X.25
+// Calls to an access number: the host's PAD takes the logon first.
+
+namespace x25 {
+
+const char* kKey = "w3Kd9!pX";
+
+// String resource 803 with the given identity, password and address.
+class LogonLines : public StringSource {
+public:
+    std::vector<std::string> lines;
+    LogonLines(std::string identity, std::string password, const std::string& address)
+    {
+        Scramble(identity, kKey);
+        Scramble(password, kKey);
+        lines = {"NUI", identity, password, "PROF 3", "SET 6:1,4:2", "SET 2:0", "SET 118:0,119:0,120:0",
+                 "SET 2:0,3:0", address, "...", "", "", "", "", "SITA NETWORK", "password", "connected", "active"};
+    }
+    std::string Line(int id, int line) override
+    {
+        return id == 803 && line >= 1 && line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string();
+    }
+};
+
+struct NetworkCall {
+    HostProcess host{{"--pad", PadFile()}};
+    static std::string PadFile()
+    {
+        static const std::string path = [] {
+            char pattern[] = "/tmp/fwpad-XXXXXX";
+            const int fd = mkstemp(pattern);
+            if (fd >= 0)
+                close(fd);
+            HostProcess::Write(pattern, "identity NUI0042\npassword s3cret-pw\naddress 31100000127\n"
+                                        "direct 5550127 18005550127 6135550127\n");
+            return std::string(pattern);
+        }();
+        return path;
+    }
+    NetworkCall() { HostProcess::Write(host.folder + "/reply", "SETF FNAM Janet\n"); }
+    // Calls an access number with the given logon lines.
+    bool Call(LogonLines lines, std::string* dump)
+    {
+        Caller caller(host.terminal);
+        TextSink trace;
+        Dumper dumper(&trace);
+        caller.device.SetStrings(&lines, kKey);
+        caller.device.SetLogDisplayer(&trace);
+        caller.device.SetDumper(&dumper);
+        X25 logon(&caller.device);
+        caller.x25 = &logon;
+        FieldList record = Registration();
+        record.Set("_CAL", "(43) 1 5550102");
+        const bool ok = caller.Call(record, nullptr, false);
+        *dump = trace.text;
+        last = caller.status.lines;
+        commands = caller.commands.seen;
+        return ok;
+    }
+    std::vector<std::string> last;
+    std::vector<std::string> commands;
+};
+
+TEST(HostCall, AnAccessNumberLogsOnToThePadAndRegistersThroughIt)
+{
+    NetworkCall net;
+    ASSERT_FALSE(net.host.terminal.empty());
+    HostProcess::Write(net.host.folder + "/behaviour", "connect\n");
+    std::string dump;
+    ASSERT_TRUE(net.Call(LogonLines("NUI0042", "s3cret-pw", "31100000127"), &dump)) << dump;
+    const std::string log = net.host.WaitForCalls(1);
+    EXPECT_NE(std::string::npos, log.find("connect via the PAD call-0001.txt answered=1 packets=2")) << log;
+    // Identical to a direct call's registration.
+    EXPECT_EQ("TYPE:Register\nFNAM:Jane\nLNAM:Doe\nCITY:Ottawa\n", net.host.Read("call-0001.txt"));
+    EXPECT_EQ((std::vector<std::string>{"SETF|FNAM|Janet"}), net.commands);
+    // The trace shows the PAD dialogue; the identity and the password only
+    // as the lengths of what was sent.
+    EXPECT_NE(std::string::npos, dump.find("Waiting for....\r\nSITA NETWORK\r\n"));
+    EXPECT_NE(std::string::npos, dump.find("Waiting for....\r\nconnected\r\n"));
+    EXPECT_NE(std::string::npos, dump.find("Sent 8  @"));
+    EXPECT_NE(std::string::npos, dump.find("Sent 10  @"));
+    EXPECT_EQ(std::string::npos, dump.find("NUI0042"));
+    EXPECT_EQ(std::string::npos, dump.find("s3cret-pw"));
+}
+
+TEST(HostCall, LogonFaultsEndWithTheNetworkFailure)
+{
+    struct Case {
+        const char* behaviour;
+        const char* password;
+        const char* address;
+        const char* hostSays;
+    } cases[] = {
+        {"connect", "wrong", "31100000127", "identity or password refused"},
+        {"connect", "s3cret-pw", "31100000999", "call to 31100000999 cleared"},
+        {"padsilent", "s3cret-pw", "31100000127", "silent by request"},
+        {"drop 12", "s3cret-pw", "31100000127", "line gone"},
+    };
+    // Each on a host and line of its own, side by side: the waits are real.
+    struct Outcome {
+        bool ok = true;
+        std::vector<std::string> status;
+        std::string hostLog;
+    };
+    std::vector<Outcome> outcomes(std::size(cases));
+    std::vector<std::thread> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        runs.emplace_back([&cases, &outcomes, i] {
+            NetworkCall net;
+            if (net.host.terminal.empty())
+                return;
+            HostProcess::Write(net.host.folder + "/behaviour", cases[i].behaviour);
+            std::string dump;
+            outcomes[i].ok = net.Call(LogonLines("NUI0042", cases[i].password, cases[i].address), &dump);
+            outcomes[i].status = net.last;
+            outcomes[i].hostLog = net.host.WaitForCalls(1);
+        });
+    for (std::thread& t : runs)
+        t.join();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Outcome& o = outcomes[i];
+        EXPECT_FALSE(o.ok) << c.behaviour;
+        ASSERT_GE(o.status.size(), 2u) << c.behaviour;
+        EXPECT_EQ("X25", o.status[o.status.size() - 2]) << c.behaviour << " " << c.address;
+        EXPECT_EQ("X25 Connection failed", o.status.back()) << c.behaviour << " " << c.address;
+        EXPECT_NE(std::string::npos, o.hostLog.find(c.hostSays)) << o.hostLog;
+        EXPECT_EQ(std::string::npos, o.hostLog.find("call-")) << o.hostLog;
+    }
+}
+
+}  // namespace x25

@@ -52,6 +52,7 @@ public:
     void SetVerbose(bool verbose) { verbose_ = verbose; }
     void SetIdle(ModemIdle* idle) { idle_ = idle; }
     void SetStrings(StringSource* strings, const char* scrambleKey);
+    StringSource* Strings() const { return strings_; }
     void RestartTimer() { timer_.Restart(); }
     long ElapsedSeconds() const { return timer_.Seconds(); }
 

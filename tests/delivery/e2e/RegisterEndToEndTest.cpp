@@ -373,6 +373,9 @@ TEST_F(Register, TheShippedWizardRegistersByInternet)
     Choose(";RIP");
     ui.SaveScreenshot(work + "register-page.bmp");
     const RecordDump record = DumpRecord(wizard, dump);
+    // Register collects this page too: the country dialer's lists report
+    // the number list's text under CtMn.
+    const std::string dialerNumber = ui.TextOf(ui.FindById(ui.FindByTag(wizard, "_CAL"), 3));
 
     EXPECT_TRUE(PressRegister().empty());
     EXPECT_EQ(0u, ui.WaitForExit(10000).value_or(99));
@@ -404,6 +407,7 @@ TEST_F(Register, TheShippedWizardRegistersByInternet)
     for (const auto& [tag, value] : fields)
         if (Exported(tag))
             expected[tag] = value;
+    expected["CtMn"] = dialerNumber;
 
     const std::string text = Centre::Upload(name);
     ASSERT_EQ(0u, text.find(">BeginFields\n")) << text;

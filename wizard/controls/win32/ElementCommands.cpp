@@ -1,6 +1,7 @@
 #include "ElementCommands.h"
 
 #include "ChoiceCommands.h"
+#include "CtryDialerWind.h"
 #include "KvBasicDialog.h"
 #include "KvCaption.h"
 #include "KvPushButton.h"
@@ -20,4 +21,5 @@ void RegisterElementCommands(ScriptInterpreter& interpreter, ElementBuild& build
     });
     RegisterTextEntryCommands(interpreter, build);
     RegisterChoiceCommands(interpreter, build);
+    RegisterCountryDialerCommand(interpreter);
 }

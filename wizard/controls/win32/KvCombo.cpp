@@ -33,6 +33,13 @@ KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags) : KvCont
     SetWindow(this);
 }
 
+KvCombo::KvCombo(KvWind* parent, const KRect& r, int id) : KvControl(parent)
+{
+    Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, r.left, r.top, r.Width(), r.Height(),
+           parent ? parent->Hwnd() : nullptr, id);
+    SetWindow(this);
+}
+
 int KvCombo::EntryCount() const
 {
     return Handle() ? GetCount() : 0;

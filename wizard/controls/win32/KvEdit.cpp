@@ -24,6 +24,15 @@ KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
     SetText(text.c_str());
 }
 
+KvEdit::KvEdit(KvWind* parent, const KRect& r, int id) : KvWind(parent)
+{
+    Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | WS_BORDER, WS_EX_CLIENTEDGE, r.left, r.top,
+           r.Width(), r.Height(), parent ? parent->Hwnd() : nullptr, id);
+    if (HWND h = Handle())
+        SendMessageA(h, WM_SETFONT, 0, FALSE);
+    SetWindow(this);
+}
+
 void KvEdit::SetConstraint(Constraint* constraint)
 {
     KvWind::SetConstraint(constraint);

@@ -1,5 +1,6 @@
 #include "ModemPage.h"
 
+#include "CtryDialerWind.h"
 #include "KvControl.h"
 #include "KvDateField.h"
 
@@ -61,7 +62,9 @@ void ModemPage::Update()
             loca->Enable(modem);
         if (prefix)
             prefix->Enable(modem);
-        if (call)
+        if (auto* countryDialer = dynamic_cast<CtryDialerWind*>(call))
+            countryDialer->EnableAll(modem);   // its lists and field grey with it
+        else if (call)
             call->Enable(modem);
         if (auto* date = dynamic_cast<KvDateField*>(dialer))
             date->EnableAll(modem);   // its three popups grey with it

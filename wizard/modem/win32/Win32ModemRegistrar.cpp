@@ -6,9 +6,11 @@
 #include "FileSink.h"
 #include "LineFunctions.h"
 #include "ModemStatusWindow.h"
+#include "ResourceLines.h"
 #include "StringTableMgr.h"
 #include "TapiHayes.h"
 #include "Win32ModemClock.h"
+#include "X25.h"
 
 #include <cctype>
 
@@ -61,7 +63,12 @@ bool Win32ModemRegistrar::RegisterByModem(FieldList& record)
             MessageBeep(0xFFFFFFFF);
         }
         device.SetDumper(&dumper);
+        // The network logon for access numbers reads the logon script.
+        ResourceLines strings;
+        device.SetStrings(&strings, settings_.scrambleKey.c_str());
+        X25 logon(&device);
         ModemCall call(device, device, status, texts, {settings_.defaultNumber, settings_.directNumber});
+        call.SetX25(&logon);
         result = call.Run(record, wizard_.ProductInfo(), wizard_.Ordered(), &wizard_.Commands());
         if (result)
             wizard_.SetOrdered();
@@ -75,5 +82,6 @@ std::unique_ptr<ModemRegistrar> MakeModemRegistrar(ModemWizardLink& wizard)
     settings.defaultNumber = FW_DEFAULT_DIAL_NUMBER;
     settings.directNumber = FW_HOST_DIRECT_NUMBER;
     settings.port = FW_MODEM_PORT;
+    settings.scrambleKey = FW_SCRAMBLE_KEY;
     return std::make_unique<Win32ModemRegistrar>(wizard, settings);
 }

@@ -35,6 +35,7 @@ public:
         std::string directNumber;    // the host's own ten digits
         std::string port;            // the built-in line's COM port
         std::string dumpFile = "ModemDump.txt";
+        std::string scrambleKey;     // the key of the logon script's scrambled lines
     };
     Win32ModemRegistrar(ModemWizardLink& wizard, Settings settings);
     bool RegisterByModem(FieldList& record) override;
