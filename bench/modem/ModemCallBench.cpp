@@ -5,7 +5,7 @@
 // Run: build/native/bench/modem/modem_call_bench
 #include "CommDevice.h"
 #include "FieldList.h"
-#include "HayesCall.h"
+#include "HostCall.h"
 #include "HostProcess.h"
 #include "ModemCall.h"
 #include "SerialDevice.h"
@@ -39,48 +39,8 @@ public:
     }
 };
 
-class Dialer : public ModemDialer {
-public:
-    Dialer(TerminalPort& port, RealClock& clock, const std::string& path) : port_(port), clock_(clock), path_(path) {}
-    bool Dial(const std::string& number) override
-    {
-        if (!port_.IsOpen() && !port_.Open(path_))
-            return false;
-        HayesCall call(port_);
-        call.Start(number, clock_.Milliseconds());
-        while (!call.Finished()) {
-            call.Step(clock_.Milliseconds());
-            clock_.Wait(5);
-        }
-        return connected_ = call.Connected();
-    }
-    void Hangup() override
-    {
-        if (connected_)
-            HayesCall::Hangup(port_, clock_);
-        connected_ = false;
-    }
 
-private:
-    TerminalPort& port_;
-    RealClock& clock_;
-    std::string path_;
-    bool connected_ = false;
-};
 
-class Ui : public ModemCallUi {
-public:
-    void ShowIcon(int) override {}
-    void StartIconCycle(int, int) override {}
-    void StopIconCycle(int) override {}
-    void Hide() override {}
-    bool Cancelled() override { return false; }
-};
-
-class Texts : public TextTable {
-public:
-    std::string Text(const char*, int, const char* fallback) override { return fallback; }
-};
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {
@@ -185,9 +145,9 @@ int main()
     RealClock clock;
     CountingPort port;
     SerialDevice device(clock, port, host.terminal);
-    Dialer dialer(port, clock, host.terminal);
-    Ui ui;
-    Texts texts;
+    TerminalDialer dialer(port, clock, host.terminal);
+    QuietUi ui;
+    DefaultTexts texts;
     const FieldList record = Registration();
     const auto start = std::chrono::steady_clock::now();
     ModemCall call(device, dialer, ui, texts, {"5550127", "6135550127"});

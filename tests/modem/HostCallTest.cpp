@@ -4,7 +4,7 @@
 #include "Dumper.h"
 #include "FieldCodec.h"
 #include "FieldList.h"
-#include "HayesCall.h"
+#include "HostCall.h"
 #include "HostProcess.h"
 #include "ModemCall.h"
 #include "ModemTestSupport.h"
@@ -20,55 +20,8 @@
 
 namespace {
 
-// The dialling as the built-in line provider does it, on the terminal.
-class TerminalDialer : public ModemDialer {
-public:
-    TerminalDialer(TerminalPort& port, RealClock& clock, const std::string& path) : port_(port), clock_(clock), path_(path) {}
-    long lastState = 0, lastReason = 0;
-    bool Dial(const std::string& number) override
-    {
-        if (!port_.IsOpen() && !port_.Open(path_))
-            return false;
-        HayesCall call(port_);
-        call.Start(number, clock_.Milliseconds());
-        while (!call.Finished()) {
-            HayesCall::Event e = call.Step(clock_.Milliseconds());
-            if (e.state) {
-                lastState = e.state;
-                lastReason = e.reason;
-            }
-            clock_.Wait(10);
-        }
-        connected_ = call.Connected();
-        return connected_;
-    }
-    void Hangup() override
-    {
-        if (connected_)
-            HayesCall::Hangup(port_, clock_);
-        connected_ = false;
-    }
 
-private:
-    TerminalPort& port_;
-    RealClock& clock_;
-    std::string path_;
-    bool connected_ = false;
-};
 
-class QuietUi : public ModemCallUi {
-public:
-    void ShowIcon(int) override {}
-    void StartIconCycle(int, int) override {}
-    void StopIconCycle(int) override {}
-    void Hide() override {}
-    bool Cancelled() override { return false; }
-};
-
-class Defaults : public TextTable {
-public:
-    std::string Text(const char*, int, const char* fallback) override { return fallback; }
-};
 
 class Commands : public RemoteCommandSink {
 public:
@@ -85,7 +38,7 @@ struct Caller {
     SerialDevice device;
     TerminalDialer dialer;
     QuietUi ui;
-    Defaults texts;
+    DefaultTexts texts;
     TextSink status;
     Commands commands;
     explicit Caller(const std::string& terminal) : device(clock, port, terminal), dialer(port, clock, terminal)

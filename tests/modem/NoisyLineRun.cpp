@@ -5,7 +5,7 @@
 // see. Run: build/native/tests/modem/modem_noisy_run [calls] [bit error rate] [lines]
 #include "CommDevice.h"
 #include "FieldList.h"
-#include "HayesCall.h"
+#include "HostCall.h"
 #include "HostProcess.h"
 #include "ModemCall.h"
 #include "SerialDevice.h"
@@ -18,49 +18,8 @@
 
 namespace {
 
-class TerminalDialer : public ModemDialer {
-public:
-    TerminalDialer(TerminalPort& port, RealClock& clock, const std::string& path) : port_(port), clock_(clock), path_(path) {}
-    bool Dial(const std::string& number) override
-    {
-        if (!port_.IsOpen() && !port_.Open(path_))
-            return false;
-        HayesCall call(port_);
-        call.Start(number, clock_.Milliseconds());
-        while (!call.Finished()) {
-            call.Step(clock_.Milliseconds());
-            clock_.Wait(10);
-        }
-        connected_ = call.Connected();
-        return connected_;
-    }
-    void Hangup() override
-    {
-        if (connected_)
-            HayesCall::Hangup(port_, clock_);
-        connected_ = false;
-    }
 
-private:
-    TerminalPort& port_;
-    RealClock& clock_;
-    std::string path_;
-    bool connected_ = false;
-};
 
-class Ui : public ModemCallUi {
-public:
-    void ShowIcon(int) override {}
-    void StartIconCycle(int, int) override {}
-    void StopIconCycle(int) override {}
-    void Hide() override {}
-    bool Cancelled() override { return false; }
-};
-
-class Texts : public TextTable {
-public:
-    std::string Text(const char*, int, const char* fallback) override { return fallback; }
-};
 
 }  // namespace
 
@@ -84,8 +43,8 @@ int main(int argc, char** argv)
                 TerminalPort port;
                 SerialDevice device(clock, port, host.terminal);
                 TerminalDialer dialer(port, clock, host.terminal);
-                Ui ui;
-                Texts texts;
+                QuietUi ui;
+                DefaultTexts texts;
                 FieldList record;
                 record.Set("FNAM", "Caller" + std::to_string(i));
                 record.Set("LNAM", "Noisy-Line");
