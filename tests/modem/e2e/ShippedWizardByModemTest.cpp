@@ -1,6 +1,7 @@
 // The shipped wizard registered by modem under Wine: filled in, the modem
 // method chosen, Register pressed, the call placed through the built-in
 // line on the prefix's COM1 to the registration host.
+#include "HostFolder.h"
 #include "UiDriver.h"
 #include "ShippedWizardWalk.h"
 #include "WizardHookClient.h"
@@ -16,31 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string HostFile(const std::string& name)
-{
-    std::string path = std::getenv("FW_HOST_DIR") ? std::getenv("FW_HOST_DIR") : "";
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return "Z:" + path + "\\" + name;
-}
-
-int CallsLogged()
-{
-    int n = 0;
-    for (char c : ReadFile(HostFile("store\\calls.log")))
-        n += c == '\n';
-    return n;
-}
 
 class ShippedWizardByModem : public ::testing::Test {
 protected:
@@ -89,7 +65,7 @@ TEST_F(ShippedWizardByModem, RegistersAndTheHostsCommandsAct)
     ASSERT_NE(nullptr, Visible("-REG"));
     Press("-RGS");
     ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 1; }, 90000)) << ui.DumpTree(wizard);
-    const std::string stored = ReadFile(HostFile("store\\call-0001.txt"));
+    const std::string stored = ReadHostFile("store\\call-0001.txt");
     EXPECT_EQ(0u, stored.find("TYPE:Register\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("FNAM:Ann\n")) << stored;

@@ -1,6 +1,7 @@
 // The modem method's Win32 halves under Wine against the registration host:
 // the prefix's COM1 is the host's pseudo-terminal, and the built-in line
 // provider dials it with Hayes commands.
+#include "HostFolder.h"
 #include "FieldList.h"
 #include "Win32ModemRegistrar.h"
 
@@ -14,44 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::string HostDir()
-{
-    const char* dir = std::getenv("FW_HOST_DIR");
-    std::string path = dir ? dir : "";
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return "Z:" + path + "\\";
-}
-
-void WriteFile(const std::string& name, const std::string& text)
-{
-    std::ofstream(HostDir() + name, std::ios::binary) << text;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Waits for the host to note the given number of calls.
-std::string WaitForCalls(int count)
-{
-    for (int i = 0; i < 300; ++i) {
-        const std::string log = ReadFile(HostDir() + "store\\calls.log");
-        int lines = 0;
-        for (char c : log)
-            lines += c == '\n';
-        if (lines >= count)
-            return log;
-        Sleep(100);
-    }
-    return ReadFile(HostDir() + "store\\calls.log");
-}
 
 class CommandLog : public RemoteCommandSink {
 public:
@@ -103,14 +66,14 @@ Win32ModemRegistrar::Settings Settings()
     s.defaultNumber = "5550127";
     s.directNumber = "6135550127";
     s.port = "COM1";
-    s.dumpFile = HostDir() + "ModemDump.txt";
+    s.dumpFile = HostFile("ModemDump.txt");
     return s;
 }
 
 TEST(ModemLine, ARegistrationByModemReachesTheHost)
 {
-    WriteFile("behaviour", "connect\n");
-    WriteFile("reply", "SETF CITY Ottawa\nNSCR\n");
+    WriteHostFile("behaviour", "connect\n");
+    WriteHostFile("reply", "SETF CITY Ottawa\nNSCR\n");
     Link link;
     Win32ModemRegistrar registrar(link, Settings());
     FieldList record = Registration();
@@ -121,16 +84,16 @@ TEST(ModemLine, ARegistrationByModemReachesTheHost)
     EXPECT_TRUE(link.ordered);
     const std::string log = WaitForCalls(1);
     EXPECT_NE(std::string::npos, log.find("call-0001.txt answered=1")) << log;
-    EXPECT_EQ("TYPE:Register\nFNAM:Jane\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0001.txt"));
+    EXPECT_EQ("TYPE:Register\nFNAM:Jane\nLNAM:Doe\n", ReadHostFile("store\\call-0001.txt"));
     const std::vector<std::string> expected = {"SETF|CITY|Ottawa", "NSCR|    |"};
     EXPECT_EQ(expected, link.commands.seen);
 
     // The second call orders; the diagnostic mode writes the dump.
     FieldList again = Registration("modemdump");
-    ASSERT_TRUE(registrar.RegisterByModem(again)) << ReadFile(HostDir() + "ModemDump.txt");
+    ASSERT_TRUE(registrar.RegisterByModem(again)) << ReadHostFile("ModemDump.txt");
     WaitForCalls(2);
-    EXPECT_EQ("TYPE:Order\nFNAM:modemdump\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0002.txt"));
-    const std::string dump = ReadFile(HostDir() + "ModemDump.txt");
+    EXPECT_EQ("TYPE:Order\nFNAM:modemdump\nLNAM:Doe\n", ReadHostFile("store\\call-0002.txt"));
+    const std::string dump = ReadHostFile("ModemDump.txt");
     EXPECT_NE(std::string::npos, dump.find("\r\nSent 21  @ ")) << dump.substr(0, 400);
     EXPECT_NE(std::string::npos, dump.find("\r\nRcvd ")) << dump.substr(0, 400);
     EXPECT_NE(std::string::npos, dump.find("||  .....   ..Y.Z")) << dump.substr(0, 400);
@@ -138,7 +101,7 @@ TEST(ModemLine, ARegistrationByModemReachesTheHost)
 
 TEST(ModemLine, ABusyLineFailsTheCall)
 {
-    WriteFile("behaviour", "busy\n");
+    WriteHostFile("behaviour", "busy\n");
     Link link;
     Win32ModemRegistrar registrar(link, Settings());
     FieldList record = Registration();
@@ -168,7 +131,7 @@ TEST(ModemLine, CancelEndsTheCallWhileDiallingAndDuringTheExchange)
         {"silent\n", 9000},   // the host says nothing after CONNECT
     };
     for (const auto& c : cases) {
-        WriteFile("behaviour", c.behaviour);
+        WriteHostFile("behaviour", c.behaviour);
         Link link;
         Win32ModemRegistrar registrar(link, Settings());
         const DWORD mainThread = GetCurrentThreadId();

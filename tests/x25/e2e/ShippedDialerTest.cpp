@@ -3,6 +3,8 @@
 // cascade as the user picks country, city and number, and the number to
 // call reaches the record under "_CAL". Register then calls that access
 // number through the registration host's PAD on the prefix's COM1.
+#include "HostFolder.h"
+#include "WizardHookClient.h"
 #include "UiDriver.h"
 
 #include <windows.h>
@@ -24,29 +26,6 @@ std::string ReadFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// The registration host's folder (store, behaviour and reply files).
-std::string HostFile(const std::string& name)
-{
-    std::string path = std::getenv("FW_HOST_DIR") ? std::getenv("FW_HOST_DIR") : "";
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return "Z:" + path + "\\" + name;
-}
-
-std::string StatusOf(const char* product)
-{
-    HKEY key;
-    char value[64] = {};
-    DWORD size = sizeof value;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Halvory\\FormwellHome\\RegStatus", 0, KEY_READ, &key) ==
-        ERROR_SUCCESS) {
-        RegQueryValueExA(key, product, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
-        RegCloseKey(key);
-    }
-    return value;
 }
 
 class ShippedDialer : public ::testing::Test {
@@ -226,15 +205,15 @@ TEST_F(ShippedDialer, RegisterCallsThePickedAccessNumberThroughTheNetwork)
     ASSERT_EQ('(', number[0]) << number;
 
     Press("-RGS");
-    ASSERT_TRUE(ui.WaitUntil([] { return !ReadFile(HostFile("store\\calls.log")).empty(); }, 120000));
-    const std::string log = ReadFile(HostFile("store\\calls.log"));
+    ASSERT_TRUE(ui.WaitUntil([] { return !ReadHostFile("store\\calls.log").empty(); }, 120000));
+    const std::string log = ReadHostFile("store\\calls.log");
     EXPECT_NE(std::string::npos, log.find("connect via the PAD call-0001.txt answered=1")) << log;
-    const std::string stored = ReadFile(HostFile("store\\call-0001.txt"));
+    const std::string stored = ReadHostFile("store\\call-0001.txt");
     EXPECT_EQ(0u, stored.find("TYPE:Register\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("PROD:BRV2\n")) << stored;
     EXPECT_NE(std::string::npos, stored.find("FNAM:ModemDump\nLNAM:Lee\n")) << stored;
     EXPECT_EQ(std::string::npos, stored.find("\n_")) << stored;
-    ASSERT_TRUE(ui.WaitUntil([] { return StatusOf("BRV2").substr(0, 1) == "M"; }, 30000)) << StatusOf("BRV2");
+    ASSERT_TRUE(ui.WaitUntil([] { return StoredStatus("BRV2").substr(0, 1) == "M"; }, 30000)) << StoredStatus("BRV2");
 
     // The dump shows the PAD dialogue without the identity or the password.
     ASSERT_TRUE(ui.WaitUntil([&] { return ReadFile(work + "ModemDump.txt").find("Waiting for....\r\nconnected") !=

@@ -1,6 +1,7 @@
 // A call to an access number through the modem method's Win32 halves under
 // Wine: the prefix's COM1 is the registration host's line, whose PAD checks
 // the logon against the build's settings before the host answers.
+#include "HostFolder.h"
 #include "FieldList.h"
 #include "Scramble.h"
 #include "Win32ModemRegistrar.h"
@@ -13,43 +14,6 @@
 #include <sstream>
 
 namespace {
-
-std::string HostDir()
-{
-    const char* dir = std::getenv("FW_HOST_DIR");
-    std::string path = dir ? dir : "";
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return "Z:" + path + "\\";
-}
-
-void WriteFile(const std::string& name, const std::string& text)
-{
-    std::ofstream(HostDir() + name, std::ios::binary) << text;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string WaitForCalls(int count)
-{
-    for (int i = 0; i < 300; ++i) {
-        const std::string log = ReadFile(HostDir() + "store\\calls.log");
-        int lines = 0;
-        for (char c : log)
-            lines += c == '\n';
-        if (lines >= count)
-            return log;
-        Sleep(100);
-    }
-    return ReadFile(HostDir() + "store\\calls.log");
-}
 
 class NoCommands : public RemoteCommandSink {
 public:
@@ -75,7 +39,7 @@ std::unique_ptr<ModemRegistrar> Registrar(Link& link)
     s.defaultNumber = FW_TEST_CENTRE_NUMBER;
     s.directNumber = FW_TEST_DIRECT_NUMBER;
     s.port = "COM1";
-    s.dumpFile = HostDir() + "ModemDump.txt";
+    s.dumpFile = HostFile("ModemDump.txt");
     s.scrambleKey = FW_TEST_SCRAMBLE_KEY;
     return std::make_unique<Win32ModemRegistrar>(link, s);
 }
@@ -91,19 +55,19 @@ FieldList Registration()
 
 TEST(X25Line, AnAccessNumberCallLogsOnAndRegisters)
 {
-    WriteFile("behaviour", "connect\n");
-    WriteFile("reply", "");
+    WriteHostFile("behaviour", "connect\n");
+    WriteHostFile("reply", "");
     Link link;
     auto registrar = Registrar(link);
     FieldList record = Registration();
     ASSERT_TRUE(registrar->RegisterByModem(record));
     const std::string log = WaitForCalls(1);
     EXPECT_NE(std::string::npos, log.find("connect via the PAD call-0001.txt answered=1")) << log;
-    EXPECT_EQ("TYPE:Register\nFNAM:ModemDump\nLNAM:Doe\n", ReadFile(HostDir() + "store\\call-0001.txt"));
+    EXPECT_EQ("TYPE:Register\nFNAM:ModemDump\nLNAM:Doe\n", ReadHostFile("store\\call-0001.txt"));
 
     // The dump holds the PAD dialogue; the identity and the password appear
     // neither in clear nor scrambled, only as the length of what was sent.
-    const std::string dump = ReadFile(HostDir() + "ModemDump.txt");
+    const std::string dump = ReadHostFile("ModemDump.txt");
     EXPECT_NE(std::string::npos, dump.find("Waiting for....\r\nSITA NETWORK\r\n")) << dump.substr(0, 600);
     EXPECT_NE(std::string::npos, dump.find("Waiting for....\r\nconnected\r\n"));
     for (std::string secret : {std::string(FW_TEST_X25_IDENTITY), std::string(FW_TEST_X25_PASSWORD)}) {
@@ -120,7 +84,7 @@ TEST(X25Line, AnAccessNumberCallLogsOnAndRegisters)
 
 TEST(X25Line, ASilentNetworkFailsTheCall)
 {
-    WriteFile("behaviour", "padsilent\n");
+    WriteHostFile("behaviour", "padsilent\n");
     Link link;
     auto registrar = Registrar(link);
     FieldList record = Registration();
