@@ -10,15 +10,19 @@
 #include "ConstraintList.h"
 #include "ElementCommands.h"
 #include "FieldList.h"
+#include "KvDibWind.h"
 #include "KvFont.h"
 #include "KvPushButton.h"
 #include "KvRegPage.h"
+#include "KvStateButton.h"
+#include "KvStringTable.h"
 #include "KvStringList.h"
 #include "DataFile.h"
 #include "ProfileStore.h"
 #include "RegWind.h"
 #include "ScriptInterpreter.h"
 #include "ScriptObserver.h"
+#include "StringTableMgr.h"
 #include "SysInfoCommands.h"
 #include "Win32ScriptEnvironment.h"
 #include "Win32SystemFacts.h"
@@ -184,6 +188,8 @@ public:
             Define("list", interpreter_->LastList()->GetName(), at);
         } else if (keyword == "FONT" && interpreter_ && interpreter_->CurrentFont()) {
             Define("font", interpreter_->CurrentFont()->Name(), at);
+        } else if (keyword == "STRINGTABLE") {
+            CheckStringTable(s);
         }
         // Every element made by this line remembers where it was written.
         if (wizard_ && *wizard_)
@@ -295,6 +301,26 @@ private:
         return w;
     }
 
+    // Only tables of a section the wizard asks, in the language ENGL, are
+    // ever looked up.
+    void CheckStringTable(const Source& s)
+    {
+        StringTableMgr& tables = StringTableMgr::Instance();
+        const KvStringTable* table = tables.GetCount() ? tables.TableAt(tables.GetCount() - 1) : nullptr;
+        if (!table)
+            return;
+        const std::string section(table->Section(), 4), language(table->Language(), 4);
+        static const char* const sections[] = {"RGWN", "PARS", "STAT", "CNST", "DFLD", "INET", "RFTP", "CMGR", "PRVW"};
+        bool known = false;
+        for (const char* k : sections)
+            known = known || section == k;
+        if (!known)
+            Report(s, s.keywordAt, true, "the string table section " + section + " is not one the wizard looks up");
+        else if (language != "ENGL")
+            Report(s, s.keywordAt, true, "the string table's language " + language +
+                                             " is never looked up; the wizard reads only ENGL tables");
+    }
+
     void Define(const std::string& kind, const std::string& name, const Where& at)
     {
         defined_.emplace(kind + ":" + name, at);
@@ -336,11 +362,41 @@ private:
         RECT pageRect;
         GetClientRect(page->Hwnd(), &pageRect);
         std::map<std::string, KvWind*> tags;
-        CheckChildren(page, page, pageRect, client, tags);
+        std::vector<std::pair<KvWind*, RECT>> inputs;
+        CheckChildren(page, page, pageRect, client, tags, inputs);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                RECT both;
+                if (IntersectRect(&both, &inputs[i].second, &inputs[j].second))
+                    Print(WhereOf(inputs[i].first), false,
+                          "the element " + inputs[i].first->TagStr() + " overlaps " + inputs[j].first->TagStr() +
+                              " (line " + std::to_string(WhereOf(inputs[j].first).line) + ")");
+            }
+    }
+
+    // Shown unless it or a group above it on the page was made hidden.
+    static bool ShownOnPage(KvWind* e, KvWind* page)
+    {
+        for (; e && e != page; e = e->Parent())
+            if (!e->Hwnd() || !(GetWindowLongA(e->Hwnd(), GWL_STYLE) & WS_VISIBLE))
+                return false;
+        return true;
+    }
+
+    // Collected into the record, not left out by a group above it.
+    static bool Collected(KvWind* e, KvWind* page)
+    {
+        const char first = e->TagStr()[0];
+        if (first == '-' || first == ';')
+            return false;
+        for (KvWind* p = e->Parent(); p && p != page; p = p->Parent())
+            if (p->GetFlags() & kFlagComposite)
+                return false;
+        return true;
     }
 
     void CheckChildren(KvWind* parent, KvRegPage* page, const RECT& pageRect, const RECT& client,
-                       std::map<std::string, KvWind*>& tags)
+                       std::map<std::string, KvWind*>& tags, std::vector<std::pair<KvWind*, RECT>>& inputs)
     {
         for (KvWind* e : parent->GetChildren()) {
             const std::string tag = e->TagStr();
@@ -362,7 +418,22 @@ private:
                     Print(WhereOf(e), true, "the element " + tag + " (" + Shown(r) + ") lies outside its page (" +
                                                 Shown(pageRect) + ")");
             }
-            CheckChildren(e, page, pageRect, client, tags);
+            auto* box = dynamic_cast<KvStateButton*>(e);
+            if (box && box->Kind() == KvStateButton::kCheckBox && !(e->GetFlags() & kFlagCheckValue) &&
+                Collected(e, page))
+                Print(WhereOf(e), true, "the check box " + tag +
+                                            " has no flag 0x2: the record gets its caption whether it is checked or not");
+            if (dynamic_cast<KvDibWind*>(e) && e->Hwnd()) {
+                RECT r;
+                GetClientRect(e->Hwnd(), &r);
+                if (r.right == 0 && r.bottom == 0)
+                    Print(WhereOf(e), true, "the graphic " + tag + " shows nothing: its bitmap is not in the program");
+            }
+            // What the user works with: the tab stops that hold no elements.
+            if (e->Hwnd() && e->GetChildren().empty() && (GetWindowLongA(e->Hwnd(), GWL_STYLE) & WS_TABSTOP) &&
+                ShownOnPage(e, page))
+                inputs.emplace_back(e, RectIn(e->Hwnd(), page->Hwnd()));
+            CheckChildren(e, page, pageRect, client, tags, inputs);
         }
     }
 
