@@ -402,7 +402,10 @@ private:
             const std::string tag = e->TagStr();
             if (tag != "????" && tag[0] != '-') {
                 auto seen = tags.emplace(tag, e);
-                if (!seen.second)
+                // The parts of one element (a dialer's own fields) may share a tag.
+                const Where here = WhereOf(e), first = WhereOf(seen.first->second);
+                const bool sameLine = here.file == first.file && here.line == first.line && here.column == first.column;
+                if (!seen.second && !sameLine)
                     Print(WhereOf(e), true, "the tag " + tag + " is used twice on this page (first on line " +
                                                 std::to_string(WhereOf(seen.first->second).line) + ")");
             }
