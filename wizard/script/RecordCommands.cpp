@@ -165,9 +165,12 @@ void RegisterRecordCommands(ScriptInterpreter& interpreter)
             s.GetWizard()->Record().Headers().Merge(*s.CommandLineHeaders());
     });
     interpreter.RegisterCommand("DOLISTSUBS", [](ScriptInterpreter& s) {
-        KvStringList* list = s.FindList(s.Source().ReadWord(kNameChars));
-        if (!list)
+        const std::string name = s.Source().ReadWord(kNameChars);
+        KvStringList* list = s.FindList(name);
+        if (!list) {
+            s.NoteMissingName("list", name);
             return;
+        }
         static const FieldList none;
         SubstituteHeaders(*list, s.GetWizard() ? s.GetWizard()->Record().Headers() : none);
     });

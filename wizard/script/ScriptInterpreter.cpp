@@ -5,6 +5,7 @@
 #include "KvStringTable.h"
 #include "RecordCommands.h"
 #include "ScriptEnvironment.h"
+#include "ScriptObserver.h"
 #include "ScriptWizard.h"
 #include "StringTableMgr.h"
 
@@ -55,6 +56,13 @@ void ScriptInterpreter::AddList(std::unique_ptr<KvStringList> list)
     lists_.push_back(std::move(list));
 }
 
+void ScriptInterpreter::NoteMissingName(const std::string& kind, const std::string& name)
+{
+    ++missingElements_;
+    if (observer_)
+        observer_->MissingName(kind, name);
+}
+
 KvStringList* ScriptInterpreter::FindList(const std::string& name) const
 {
     for (const auto& l : lists_)
@@ -82,12 +90,19 @@ void ScriptInterpreter::RunScript(KvInStream* source)
     bool skipping = false;
     endSeen_ = false;
     while (!in.AtEnd() && in.Good()) {
+        const std::size_t dropFrom = in.Position();
         in.Ignore(kScanLimit, '>');
+        if (observer_)
+            observer_->PassedOver(in, dropFrom, in.Position());
+        in.SkipWhite();
+        const std::size_t wordAt = in.Position();
         std::string keyword = in.ReadWord(kKeywordChars);
         // A keyword that ran into the end of the data is not carried out.
         if (!in.Good())
             break;
         auto it = commands_.find(keyword);
+        if (observer_)
+            observer_->Keyword(in, wordAt, keyword, it != commands_.end(), skipping);
         if (it == commands_.end()) {
             if (!skipping)
                 ++ignoredKeywords_;
@@ -103,6 +118,8 @@ void ScriptInterpreter::RunScript(KvInStream* source)
             continue;
         }
         it->second(*this);
+        if (observer_)
+            observer_->CommandDone(in, keyword, in.Position());
         if (endSeen_)
             break;
     }
@@ -124,7 +141,10 @@ void ScriptInterpreter::IncludeFile(const std::string& path)
         if (SamePath(open, path))
             return;
     std::string bytes;
-    if (!env_.ReadFile(path, &bytes))
+    const bool opened = env_.ReadFile(path, &bytes);
+    if (observer_)
+        observer_->IncludeBegin(path, opened);
+    if (!opened)
         return;
     KvTextStream file(KvTextStream::FromFileBytes(bytes));
     const bool wasNested = nested_;
@@ -133,6 +153,8 @@ void ScriptInterpreter::IncludeFile(const std::string& path)
     RunScript(&file);
     includeStack_.pop_back();
     nested_ = wasNested;
+    if (observer_)
+        observer_->IncludeEnd(path);
 }
 
 KvWind* ScriptInterpreter::SelectPage(KvWind* page)

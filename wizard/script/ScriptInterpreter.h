@@ -12,6 +12,7 @@ class KvFont;
 class KvStringList;
 class KvWind;
 class ScriptEnvironment;
+class ScriptObserver;
 class ScriptWizard;
 
 // Walks a page script command by command. The reading rules and the
@@ -68,6 +69,7 @@ public:
     void SetLanguage(const std::string& code) { language_ = code.substr(0, 2); }
     bool Nested() const { return nested_; }
     int ListCount() const { return static_cast<int>(lists_.size()); }
+    const KvStringList* LastList() const { return lists_.empty() ? nullptr : lists_.back().get(); }
     void AddList(std::unique_ptr<KvStringList> list);
 
     // What the last runs passed over: words after '>' that are no keyword,
@@ -76,6 +78,10 @@ public:
     int IgnoredKeywords() const { return ignoredKeywords_; }
     int MissingElements() const { return missingElements_; }
     void NoteMissingElement() { ++missingElements_; }
+    // The same, naming what was missing (a "list", "font", "constraint").
+    void NoteMissingName(const std::string& kind, const std::string& name);
+    // Told of every step of the reading; none by default.
+    void SetObserver(ScriptObserver* observer) { observer_ = observer; }
 
     // Runs the built-in script "PAGES" + code; false when the build has none.
     bool RunBuiltInScript(const std::string& code);
@@ -106,6 +112,7 @@ private:
     bool endSeen_ = false;
     int ignoredKeywords_ = 0;
     int missingElements_ = 0;
+    ScriptObserver* observer_ = nullptr;
     std::map<std::string, Command> commands_;
     std::vector<std::function<void()>> resetHooks_;
     std::vector<std::string> duplicateKeywords_;

@@ -33,6 +33,17 @@ void SendRemoteCommand(HWND wizard, const char* code, const char* tag, const std
     SendMessageTimeoutA(wizard, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000, &result);
 }
 
+int ShowPage(HWND wizard, int index, int* pageCount)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(wizard, RegisterWindowMessageA("Formwell.ShowPage"), static_cast<WPARAM>(index), 0,
+                             SMTO_ABORTIFHUNG, 5000, &result))
+        return -1;
+    if (pageCount)
+        *pageCount = HIWORD(result);
+    return static_cast<short>(LOWORD(result));
+}
+
 bool SetWineVersion(const std::string& programFileName, const char* version)
 {
     const std::string path = "Software\\Wine\\AppDefaults\\" + programFileName;

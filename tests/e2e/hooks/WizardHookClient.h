@@ -16,6 +16,11 @@ RecordDump DumpRecord(HWND wizard, const std::string& dumpPath);
 // Hands the wizard a remote command as the modem method's server would.
 void SendRemoteCommand(HWND wizard, const char* code, const char* tag, const std::string& text);
 
+// Shows the wizard's page of that index, every page's rules taken off so
+// that none refuses to be left; gives the page shown (-1 when the wizard
+// did not answer) and the page count.
+int ShowPage(HWND wizard, int index, int* pageCount = nullptr);
+
 // Makes Wine report the given version ("win98", "win95", "win7") to the
 // program of that file name.
 bool SetWineVersion(const std::string& programFileName, const char* version);

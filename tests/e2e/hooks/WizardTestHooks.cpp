@@ -1,18 +1,36 @@
 #include "WizardTestHooks.h"
 
 #include "FieldList.h"
+#include "KvRegPage.h"
 #include "RegWind.h"
 
 #include <cstdio>
 #include <string>
 
-WizardTestHooks::WizardTestHooks() : dumpMessage_(RegisterWindowMessageA("Formwell.DumpRecord")) {}
+namespace {
+void DropConstraints(KvWind* element)
+{
+    element->SetConstraint(nullptr);
+    for (KvWind* child : element->GetChildren())
+        DropConstraints(child);
+}
+}  // namespace
 
-bool WizardTestHooks::Filter(RegWind& wizard, UINT message, WPARAM, LPARAM lParam, LRESULT* result)
+WizardTestHooks::WizardTestHooks()
+    : dumpMessage_(RegisterWindowMessageA("Formwell.DumpRecord")),
+      showPageMessage_(RegisterWindowMessageA("Formwell.ShowPage"))
+{
+}
+
+bool WizardTestHooks::Filter(RegWind& wizard, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (message == dumpMessage_) {
         DumpRecord(wizard);
         *result = 1;
+        return true;
+    }
+    if (message == showPageMessage_) {
+        *result = ShowPage(wizard, static_cast<int>(wParam));
         return true;
     }
     if (message == WM_COPYDATA) {
@@ -48,4 +66,13 @@ void WizardTestHooks::DumpRecord(RegWind& wizard)
     }
     std::fprintf(out, "[page]\n%d\n", wizard.CurrentPage());
     std::fclose(out);
+}
+
+LRESULT WizardTestHooks::ShowPage(RegWind& wizard, int index)
+{
+    for (int i = 0; i < wizard.PageCount(); ++i)
+        if (KvRegPage* page = wizard.Page(i))
+            DropConstraints(page);
+    wizard.GoToPage(index);
+    return MAKELRESULT(wizard.CurrentPage() & 0xFFFF, wizard.PageCount() & 0xFFFF);
 }

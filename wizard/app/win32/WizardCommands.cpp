@@ -87,6 +87,8 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         std::string name = s.Source().ReadTagAndLine(tag, 49);
         TrimRight(name);
         Constraint* rule = ConstraintList::Instance().Find(name);
+        if (!rule)
+            s.NoteMissingName("constraint", name);
         RegWind* w = Wizard(*b);
         if (!rule || !w)
             return;

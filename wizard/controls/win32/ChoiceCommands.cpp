@@ -34,9 +34,10 @@ void OpenGroup(ScriptInterpreter& s, ElementBuild& build, Args... args)
 // The list a COMBO or POPUP line names first; a missing one makes no element.
 KvStringList* ListOfLine(ScriptInterpreter& s)
 {
-    KvStringList* list = s.FindList(s.Source().ReadWord(51));
+    const std::string name = s.Source().ReadWord(51);
+    KvStringList* list = s.FindList(name);
     if (!list)
-        s.NoteMissingElement();
+        s.NoteMissingName("list", name);
     return list;
 }
 

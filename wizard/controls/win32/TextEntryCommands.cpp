@@ -44,8 +44,14 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
     interpreter.RegisterCommand("EDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvEdit>(s, *b); });
     interpreter.RegisterCommand("MASKEDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvMaskEdit>(s, *b); });
     interpreter.RegisterCommand("DATEFIELD", [](ScriptInterpreter& s) {
-        const KvStringList* month = s.FindList(s.Source().ReadWord(kNameChars));
-        const KvStringList* year = s.FindList(s.Source().ReadWord(kNameChars));
+        const std::string monthName = s.Source().ReadWord(kNameChars);
+        const std::string yearName = s.Source().ReadWord(kNameChars);
+        const KvStringList* month = s.FindList(monthName);
+        const KvStringList* year = s.FindList(yearName);
+        if (!month)
+            s.NoteMissingName("list", monthName);
+        if (!year)
+            s.NoteMissingName("list", yearName);
         KvWind* container = s.Container();
         if (!container)
             return;
@@ -60,7 +66,10 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
         s.SetCurrentFont(KvFontMgr::Instance().Define(s.Source()));
     });
     interpreter.RegisterCommand("USEFONT", [](ScriptInterpreter& s) {
-        s.SetCurrentFont(KvFontMgr::Instance().Find(s.Source().ReadWord(kNameChars)));
+        const std::string name = s.Source().ReadWord(kNameChars);
+        s.SetCurrentFont(KvFontMgr::Instance().Find(name));
+        if (!s.CurrentFont())
+            s.NoteMissingName("font", name);
     });
     interpreter.RegisterCommand("SETFONTCOLOR", [](ScriptInterpreter& s) {
         short red = s.Source().ReadNumber16();
