@@ -5,8 +5,8 @@
 // without a printer).
 #include "PdfPage.h"
 #include "RegStatusWriter.h"
+#include "ShippedWizardWalk.h"
 #include "UiDriver.h"
-#include "WizardHookClient.h"
 #include "Win32ProfileStore.h"
 
 #include <windows.h>
@@ -91,33 +91,8 @@ protected:
         ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
         wizard = ui.WaitForWindow();
         ASSERT_NE(nullptr, wizard) << ui.LastError();
-        ui.Settle();
-        ASSERT_EQ("-RGM", Page());
-        ASSERT_TRUE(ui.SelectCombo(Visible("-RMT"), 1)) << ui.LastError();
-        Press("-NEX");
-        ASSERT_EQ("-PER", Page());
-        for (auto [tag, value] : std::vector<std::pair<const char*, std::string>>{
-                 {"FNAM", "Ann"}, {"LNAM", lastName}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
-                 {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
-                 {"DOBY", "1970"}})
-            ASSERT_TRUE(ui.SetText(Tag(tag), value)) << tag;
-        ASSERT_TRUE(ui.SelectComboItem(Tag("STAT"), "CA")) << ui.LastError();
-        ASSERT_TRUE(ui.SelectComboItem(Tag("CTRY"), "USA")) << ui.LastError();
-        ui.MouseClick(Tag("-S02"));
-        ui.MouseClick(Tag("VAGE"));
-        ui.Settle();
-        Press("-NEX");
-        ASSERT_EQ("-SAF", Page());
-        ASSERT_TRUE(ui.SelectCombo(Tag("WHPR"), 3)) << ui.LastError();
-        SendRemoteCommand(wizard, "SETF", "PRDT", "3/5/2001");
-        ui.Settle();
-        ui.MouseClick(Tag("CI02"));
-        ui.Settle();
-        Press("-NEX");
-        ASSERT_EQ("-PER", Page());
-        ui.SetText(Tag("AGE1"), "12");
-        ui.SetText(Tag("NSPY"), "3");
-        Press("-NEX");
+        std::string why;
+        ASSERT_TRUE(WalkShippedWizardToRegister(ui, wizard, &why, lastName)) << why;
         ASSERT_EQ("-REG", Page());
         ui.MouseClick(Tag(";OTH"));
         ui.Settle();

@@ -7,6 +7,7 @@
 #include "UiDriver.h"
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
+#include "PendingRenames.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -205,24 +206,6 @@ TEST_F(HandOver, TheCancelDialogsRemindChoiceInstallsTheScheduler)
 }
 
 namespace {
-std::string PendingRenames()
-{
-    HKEY key;
-    std::string value;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager", 0, KEY_READ,
-                      &key) != ERROR_SUCCESS)
-        return value;
-    DWORD size = 0;
-    if (RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS &&
-        size) {
-        value.resize(size);
-        RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr, reinterpret_cast<BYTE*>(&value[0]),
-                         &size);
-    }
-    RegCloseKey(key);
-    return value;
-}
-
 // Wine's per-program default of the reported Windows version; null removes
 // it (the key also holds the program's other defaults, so it stays).
 void ReportVersion(const char* program, const char* version)

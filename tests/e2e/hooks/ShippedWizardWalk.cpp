@@ -30,7 +30,7 @@ bool Next(UiDriver& ui, HWND wizard, const char* page, std::string* why)
 
 }  // namespace
 
-bool WalkShippedWizardToRegister(UiDriver& ui, HWND wizard, std::string* why)
+bool WalkShippedWizardToRegister(UiDriver& ui, HWND wizard, std::string* why, const std::string& lastName)
 {
     ui.Settle();
     if (!ui.SelectCombo(ShownElement(ui, wizard, "-RMT"), 1)) {
@@ -39,8 +39,8 @@ bool WalkShippedWizardToRegister(UiDriver& ui, HWND wizard, std::string* why)
     }
     if (!Next(ui, wizard, "-PER", why))
         return false;
-    for (auto [tag, value] : std::vector<std::pair<const char*, const char*>>{
-             {"FNAM", "Ann"}, {"LNAM", "Lee"}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
+    for (auto [tag, value] : std::vector<std::pair<const char*, std::string>>{
+             {"FNAM", "Ann"}, {"LNAM", lastName}, {"ADD1", "1 Main Street"}, {"CITY", "Springfield"},
              {"ZIPC", "12345"}, {"PHON", "555 123 4567"}, {"EMAL", "ann.lee@example.com"}, {"DOBM", "07"},
              {"DOBY", "1970"}})
         if (!ui.SetText(ui.FindByTag(wizard, tag), value)) {

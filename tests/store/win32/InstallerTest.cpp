@@ -4,6 +4,7 @@
 #include "Installer.h"
 #include "SelfDelete.h"
 #include "TempFolder.h"
+#include "PendingRenames.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -254,24 +255,6 @@ int FontChild(bool with96)
 }
 }  // namespace
 
-namespace {
-std::string PendingRenames()
-{
-    HKEY key;
-    std::string value;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager", 0, KEY_READ,
-                      &key) != ERROR_SUCCESS)
-        return value;
-    DWORD size = 0;
-    if (RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS) {
-        value.resize(size);
-        RegQueryValueExA(key, "PendingFileRenameOperations", nullptr, nullptr, reinterpret_cast<BYTE*>(&value[0]),
-                         &size);
-    }
-    RegCloseKey(key);
-    return value;
-}
-}  // namespace
 
 TEST(ScheduleDeleteAtRestart, QueuesTheDeleteOnTheNtFamily)
 {
