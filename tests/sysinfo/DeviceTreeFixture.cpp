@@ -31,9 +31,12 @@ void Device(const std::string& path, const char* deviceClass, const char* descri
 
 DeviceTreeFixture::DeviceTreeFixture()
 {
-    // Enumeration order is the order the keys sort in: the joystick comes
+    // Enumeration order is the order the keys sort in: the joysticks come
     // first and must be passed over.
     Device("Enum\\PCI\\VEN_1102&DEV_0002\\A0", "MEDIA", "Creative Gameport Joystick", "MEDIA\\0001");
+    // A description longer than its 50-byte buffer is still looked at.
+    Device("Enum\\PCI\\VEN_1102&DEV_0002\\A1", "MEDIA",
+           "Creative Gameport Joystick for the legacy game port of the sound card", "MEDIA\\0001");
     Device("Enum\\PCI\\VEN_1102&DEV_0002\\B0", "media", "Creative Sound PCI", "MEDIA\\0000");
     Device("Enum\\PCI\\VEN_8086&DEV_7110\\00", "System", "PCI to ISA bridge", "SYSTEM\\0001");
     Device("Enum\\BIOS\\*PNP0900\\0000", "Display", "Standard VGA", "DISPLAY\\0000");

@@ -4,7 +4,7 @@
 #include <vector>
 
 // A 95-family device tree written into the test prefix's registry: a sound
-// device behind a joystick under Enum\PCI, a display only under Enum\BIOS,
+// device behind two joysticks under Enum\PCI, a display only under Enum\BIOS,
 // their drivers' descriptions, and processor values of the fixture's own.
 // Everything written is removed, and the processor values put back, when
 // the fixture goes.

@@ -25,6 +25,20 @@ bool ReadText(HKEY key, const char* name, DWORD limit, std::string* text)
     return true;
 }
 
+// The first limit - 1 characters of a string value, as a buffer of limit
+// bytes holds them; false when missing.
+bool ReadLeadingText(HKEY key, const char* name, DWORD limit, std::string* text)
+{
+    DWORD size = 0;
+    if (RegQueryValueExA(key, name, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return false;
+    std::vector<char> value(size + 1, '\0');
+    if (RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS)
+        return false;
+    *text = std::string(value.data(), strnlen(value.data(), size)).substr(0, limit - 1);
+    return true;
+}
+
 bool SameIgnoringCase(const std::string& a, const char* b)
 {
     return lstrcmpiA(a.c_str(), b) == 0;
@@ -37,7 +51,8 @@ bool IsWantedDevice(HKEY device, const char* className, std::string* driver)
     std::string deviceClass, description;
     if (!ReadText(device, "Class", kClassBytes, &deviceClass) || !SameIgnoringCase(deviceClass, className))
         return false;
-    ReadText(device, "DeviceDesc", kDescriptionBytes, &description);
+    // A longer description is looked at as far as its buffer reaches.
+    ReadLeadingText(device, "DeviceDesc", kDescriptionBytes, &description);
     // A game port's joystick is listed with the sound hardware.
     if (description.find("Joystick") != std::string::npos)
         return false;
