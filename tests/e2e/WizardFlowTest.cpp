@@ -355,6 +355,20 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     HWND ask = CancelDialog(ui, wizard);
     ASSERT_NE(nullptr, ask);
     EXPECT_EQ("Are you sure you want to skip registration?", ui.TextOf(ui.FindByText(ask, "Are you sure you want to skip registration?")));
+    // The "BMP_" static gives way to the picture it names, in its place.
+    HWND placeholder = ui.FindById(ask, 1200);
+    HWND picture = ui.FindById(ask, 333);
+    ASSERT_NE(nullptr, placeholder);
+    ASSERT_NE(nullptr, picture);
+    EXPECT_FALSE(ui.IsVisible(placeholder));
+    EXPECT_TRUE(ui.IsVisible(picture));
+    EXPECT_FALSE(ui.IsEnabled(picture));
+    EXPECT_EQ("BMap", ui.TextOf(picture));
+    EXPECT_EQ(picture, GetWindow(placeholder, GW_HWNDNEXT));
+    RECT placeholderRect, pictureRect;
+    GetWindowRect(placeholder, &placeholderRect);
+    GetWindowRect(picture, &pictureRect);
+    EXPECT_TRUE(EqualRect(&placeholderRect, &pictureRect));
     ASSERT_TRUE(ui.Click(ui.FindById(ask, 1)));
     ASSERT_TRUE(ui.WaitForWindowGone(ask));
     EXPECT_TRUE(ui.IsRunning());

@@ -1,6 +1,8 @@
 #include "OrvelRegApp.h"
 
+#include "BetterDialog.h"
 #include "BuildSettings.h"
+#include "CDibWnd.h"
 #include "CPrintMeDoc.h"
 #include "CPrintMeView.h"
 #include "IdleHook.h"
@@ -33,6 +35,7 @@ bool OrvelRegApp::InitInstance()
     InitCommonControls();
     // Paced status messages keep the windows answering while they wait.
     InstallPumpingPacer();
+    BetterDialog::SetBitmapWindowFactory(CDibWnd::InPlaceOf);
     SetRegistryKey(FW_REGISTRY_KEY);
     SetTitle(FW_APP_TITLE);
     env_ = std::make_unique<Win32ScriptEnvironment>(FW_APP_TITLE);

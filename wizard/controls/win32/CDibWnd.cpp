@@ -1,5 +1,24 @@
 #include "CDibWnd.h"
 
+namespace {
+constexpr const char* kDialogPictureClass = "FormwellDib";
+constexpr int kDialogPictureId = 333;
+}  // namespace
+
+std::unique_ptr<fw::Window> CDibWnd::InPlaceOf(HWND dialog, const char* bitmap, const RECT& rect, HWND after)
+{
+    auto window = std::make_unique<CDibWnd>();
+    // A missing bitmap leaves the window blank; the dialog still works.
+    window->Picture().Load(bitmap);
+    RegisterClass(kDialogPictureClass);
+    if (!window->Create(kDialogPictureClass, "BMap", WS_CHILD | WS_VISIBLE | WS_DISABLED, 0, rect.left, rect.top,
+                        rect.right - rect.left, rect.bottom - rect.top, dialog,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDialogPictureId))))
+        return nullptr;
+    SetWindowPos(window->Handle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
+}
+
 int CDibWnd::RealizePalette(bool background)
 {
     HWND h = Handle();

@@ -2,11 +2,18 @@
 #include "CDIB.h"
 #include "Window.h"
 
+#include <memory>
+
 // A child window that paints one bitmap and keeps its palette realized as
 // the system palette changes.
 class CDibWnd : public fw::Window {
 public:
     CDibWnd() = default;
+
+    // The picture a dialog shows in place of a "BMP_" static: the bitmap
+    // resource of that name in the static's rectangle, directly after it in
+    // z-order. Null when the window cannot be made.
+    static std::unique_ptr<fw::Window> InPlaceOf(HWND dialog, const char* bitmap, const RECT& rect, HWND after);
 
     CDIB& Picture() { return picture_; }
 
