@@ -20,6 +20,7 @@ struct Pressed {
     bool shown = false;
     bool bitmapStaticHidden = false;
     bool cancelHidden = false;
+    COLORREF background = CLR_INVALID;  // a spot of the dialog without a control
 };
 
 // Presses a button of the dialog once it is up; gives up after a while so
@@ -39,6 +40,12 @@ Pressed RunAndPress(CancelRegMgr& dialog, int id, INT_PTR* result)
                 p.shown = true;
                 p.bitmapStaticHidden = !IsWindowVisible(GetDlgItem(w, 1200));
                 p.cancelHidden = !IsWindowVisible(GetDlgItem(w, IDCANCEL));
+                RECT spot = {150, 35, 150, 35};
+                MapDialogRect(w, &spot);
+                RedrawWindow(w, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                HDC dc = GetDC(w);
+                p.background = GetPixel(dc, spot.left, spot.top);
+                ReleaseDC(w, dc);
                 PostMessageA(w, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
                 return;
             }
@@ -86,6 +93,9 @@ TEST_F(CancelDialog, EachButtonHasItsOutcome)
         ASSERT_TRUE(p.shown) << c.id;
         EXPECT_TRUE(p.bitmapStaticHidden) << c.id;
         EXPECT_FALSE(p.cancelHidden) << c.id;
+        // Its texts stand on the dialog's own colour, not on whatever lay
+        // behind the window.
+        EXPECT_EQ(GetSysColor(COLOR_3DFACE), p.background) << c.id;
         EXPECT_EQ(c.result, result) << c.id;
         EXPECT_EQ(c.outcome, dialog.OutcomeCode()) << c.id;
         std::string status = Status();

@@ -74,8 +74,11 @@ bool BetterDialog::OnCommand(int id, int, HWND)
 
 bool BetterDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC) {
-        // Transparent, so pictures behind the texts show through.
+    // Static texts are transparent, so pictures behind them show through.
+    // The dialog itself keeps its own background: with the hollow brush
+    // nothing painted it, and its texts stood on whatever lay behind the
+    // window (black on a fresh screen), unreadable.
+    if (message == WM_CTLCOLORSTATIC) {
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         *result = reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
         return true;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-// A modal dialog whose statics and background are transparent, whose
+// A modal dialog whose static texts are transparent, whose
 // "BMP_" statics become pictures, and which can come to the front, show
 // in the task bar and carry an icon.
 class BetterDialog : public fw::Dialog {
