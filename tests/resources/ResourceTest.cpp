@@ -136,7 +136,10 @@ TEST(ShippedResources, CancelDialogsOfferTheirChoicesInEveryLanguage)
             ASSERT_NE(nullptr, stay) << id;
             EXPECT_EQ(BS_DEFPUSHBUTTON, stay->style & BS_TYPEMASK) << id << ": staying is the default";
             ASSERT_NE(nullptr, d.Item(IDC_CANCEL_NEVER)) << id;
-            EXPECT_EQ(base == IDD_CANCEL_REMIND, d.Item(IDC_CANCEL_REMIND) != nullptr) << id;
+            // English asks only yes or no; the other languages' reminder
+            // forms offer to remind in two weeks as well.
+            const bool remind = base == IDD_CANCEL_REMIND && std::string(l.code) != "EN";
+            EXPECT_EQ(remind, d.Item(IDC_CANCEL_REMIND) != nullptr) << id;
             // Every picture a "BMP_" static names is in the program.
             int pictures = 0;
             for (const DialogItem& item : d.items) {
