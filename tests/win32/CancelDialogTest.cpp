@@ -2,6 +2,7 @@
 #include "CancelRegMgr.h"
 #include "MessageBoxAnswerer.h"
 #include "RegStatusWriter.h"
+#include "Resources.h"
 #include "ReminderKeeper.h"
 #include "Win32ProfileStore.h"
 #include "Win32WallClock.h"
@@ -120,6 +121,14 @@ TEST_F(CancelDialog, RemindLaterStoresTheReminderAndNeverCodeReplacesN)
     }
     ReminderKeeper keeper(store, clock);
     ASSERT_EQ(1, keeper.Count());
+    const ReminderRecord& r = keeper.At(0);
+    EXPECT_EQ("TCX1", r.ProductCode());
+    EXPECT_EQ("Test product", r.ProductName());
+    EXPECT_EQ(fw::ProgramPath(), r.ProgramPath());
+    EXPECT_EQ(77 * 60, r.Interval());
+    EXPECT_EQ(r.MadeAt() + 77 * 60, r.DueTime());
+    EXPECT_EQ("DE", r.Language());
+    EXPECT_EQ(std::string(128, 'r'), r.CommandText());
     {
         CancelRegMgr dialog(2100, store, clock, "TCX1", "Test product", 77);
         dialog.SetNeverCode('T');
