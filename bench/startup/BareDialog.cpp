@@ -5,8 +5,10 @@
 #include <windows.h>
 #ifdef FW_BARE_WIZARD_IMPORTS
 #include <commctrl.h>
+#include <commdlg.h>
 #include <shellapi.h>
-#include <vfw.h>
+#include <objbase.h>
+#include <winver.h>
 #endif
 
 namespace {
@@ -36,7 +38,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 #ifdef FW_BARE_WIZARD_IMPORTS
     // The same system DLLs as the wizard, loaded before the first line runs.
     static void* volatile imported[] = {reinterpret_cast<void*>(&ShellExecuteA),
-                                        reinterpret_cast<void*>(&DrawDibOpen),
+#ifndef FW_BARE_WITHOUT_OLE
+                                        reinterpret_cast<void*>(&CoTaskMemFree),
+                                        reinterpret_cast<void*>(&PrintDlgA),
+                                        reinterpret_cast<void*>(&VerInstallFileA),
+#endif
                                         reinterpret_cast<void*>(&RegCloseKey),
                                         reinterpret_cast<void*>(&CreateFontA)};
     (void)imported;
