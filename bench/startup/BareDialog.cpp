@@ -5,10 +5,7 @@
 #include <windows.h>
 #ifdef FW_BARE_WIZARD_IMPORTS
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
-#include <objbase.h>
-#include <winver.h>
 #endif
 
 namespace {
@@ -38,11 +35,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 #ifdef FW_BARE_WIZARD_IMPORTS
     // The same system DLLs as the wizard, loaded before the first line runs.
     static void* volatile imported[] = {reinterpret_cast<void*>(&ShellExecuteA),
-#ifndef FW_BARE_WITHOUT_OLE
-                                        reinterpret_cast<void*>(&CoTaskMemFree),
-                                        reinterpret_cast<void*>(&PrintDlgA),
-                                        reinterpret_cast<void*>(&VerInstallFileA),
-#endif
                                         reinterpret_cast<void*>(&RegCloseKey),
                                         reinterpret_cast<void*>(&CreateFontA)};
     (void)imported;
