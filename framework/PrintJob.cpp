@@ -1,5 +1,7 @@
 #include "PrintJob.h"
 
+#include "SystemFunction.h"
+
 #include <cderr.h>
 #include <commdlg.h>
 
@@ -68,7 +70,11 @@ bool PrintJob::Prepare(HWND owner)
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE |
                    PD_NOWARNING;
     dialog.nCopies = 1;
-    if (PrintDlgA(&dialog)) {
+    // Bound here: no start of the program pays for the print dialog's DLLs.
+    static const auto printDialog = BindSystemFunction<decltype(&PrintDlgA)>("COMDLG32.DLL", "PrintDlgA");
+    static const auto dialogError =
+        BindSystemFunction<decltype(&CommDlgExtendedError)>("COMDLG32.DLL", "CommDlgExtendedError");
+    if (printDialog && printDialog(&dialog)) {
         dc_ = dialog.hDC;
         devMode_ = dialog.hDevMode;
         devNames_ = dialog.hDevNames;
@@ -84,7 +90,7 @@ bool PrintJob::Prepare(HWND owner)
         GlobalFree(dialog.hDevMode);
     if (dialog.hDevNames)
         GlobalFree(dialog.hDevNames);
-    const DWORD error = CommDlgExtendedError();
+    const DWORD error = printDialog && dialogError ? dialogError() : static_cast<DWORD>(CDERR_INITIALIZATION);
     if (error == 0) {
         state_ = Preparation::Cancelled;
         return false;

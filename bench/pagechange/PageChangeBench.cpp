@@ -1,7 +1,8 @@
 // How long Next takes on the shipped script: the wizard is built in this
 // process as the program builds it, each page's required answers are
 // filled in, and its Next button is clicked; the time runs from the click
-// to the moment the next page is painted (the queue empty again). Several
+// to the moment the next page is painted (the queue empty again); between
+// clicks the program is idle as it is while a user reads a page. Several
 // passes through the pages give the medians. The baseline is the same
 // page painted again whole, every window of it, where it stands.
 #include "KvControl.h"
@@ -43,6 +44,16 @@ void Drain(OrvelRegApp& app)
             DispatchMessageA(&msg);
         }
     }
+}
+
+// As the program's own loop does while the user reads the page: with the
+// queue empty, the idle work (the hidden pages being built) until none is left.
+void Settle(OrvelRegApp& app)
+{
+    Drain(app);
+    for (long count = 0; app.OnIdle(count); ++count)
+        Drain(app);
+    Drain(app);
 }
 
 // Answers that pass the shipped pages' checks.
@@ -149,13 +160,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
         }
         RegWind& wizard = *app->Wizard();
         wizardWindow = wizard.Handle();
-        Drain(*app);
+        Settle(*app);
         for (int step = 0; step < 8; ++step) {
             HWND next = VisibleNext(wizard);
             if (!next)
                 break;
             Answer(wizard);
-            Drain(*app);
+            Settle(*app);
             const int from = wizard.CurrentPage();
             const std::string name = wizard.CurrentPageObject()->TagStr();
             double t0 = NowMs();

@@ -6,7 +6,6 @@
 #ifdef FW_BARE_WIZARD_IMPORTS
 #include <commctrl.h>
 #include <shellapi.h>
-#include <vfw.h>
 #endif
 
 namespace {
@@ -36,7 +35,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 #ifdef FW_BARE_WIZARD_IMPORTS
     // The same system DLLs as the wizard, loaded before the first line runs.
     static void* volatile imported[] = {reinterpret_cast<void*>(&ShellExecuteA),
-                                        reinterpret_cast<void*>(&DrawDibOpen),
                                         reinterpret_cast<void*>(&RegCloseKey),
                                         reinterpret_cast<void*>(&CreateFontA)};
     (void)imported;

@@ -1,4 +1,7 @@
 #pragma once
+#include "PendingElements.h"
+
+#include <utility>
 
 class KvWind;
 
@@ -12,6 +15,15 @@ struct ElementBuild {
     bool firstEditMark = false;
     KvWind* lastGroup = nullptr;
 
+    // With deferHiddenPages the windows of the pages after the first are
+    // made on the first look at them or when the program is idle; their
+    // lines are still read, in order, when the script is read.
+    bool deferHiddenPages = false;
+    PendingElements pending;
+    // Groups opened on the waiting page and not yet ended: an ENDGROUP
+    // with none open leaves the page, which cannot wait.
+    int pendingGroupDepth = 0;
+
     // The flags of a new entry field (tabGroupFlag added after a page line);
     // the mark is used up.
     unsigned TakeEditFlags(unsigned tabGroupFlag)
@@ -19,5 +31,15 @@ struct ElementBuild {
         unsigned flags = defaultEditFlags | (firstEditMark ? tabGroupFlag : 0u);
         firstEditMark = false;
         return flags;
+    }
+
+    // Makes now, or after what waits so the script's order holds.
+    template <class Step>
+    void Build(Step&& step)
+    {
+        if (pending.Waiting())
+            pending.Add(std::forward<Step>(step));
+        else
+            step();
     }
 };

@@ -171,6 +171,8 @@ void RegisterRecordCommands(ScriptInterpreter& interpreter)
             s.NoteMissingName("list", name);
             return;
         }
+        // Elements of earlier lines still to be built get the items as they are now.
+        s.CompletePending();
         static const FieldList none;
         SubstituteHeaders(*list, s.GetWizard() ? s.GetWizard()->Record().Headers() : none);
     });

@@ -89,6 +89,15 @@ public:
     // so the layers above can drop what they keep per script; each layer
     // adds its own.
     void AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
+    // Lines read but not yet built (the hidden pages' elements) are built
+    // first: called before a command changes what such a line refers to,
+    // and before anything runs script text into the finished wizard.
+    void SetCompleteHook(std::function<void()> hook) { completeHook_ = std::move(hook); }
+    void CompletePending()
+    {
+        if (completeHook_)
+            completeHook_();
+    }
 
 private:
     void RegisterBuiltInCommands();
@@ -115,5 +124,6 @@ private:
     ScriptObserver* observer_ = nullptr;
     std::map<std::string, Command> commands_;
     std::vector<std::function<void()>> resetHooks_;
+    std::function<void()> completeHook_;
     std::vector<std::string> duplicateKeywords_;
 };

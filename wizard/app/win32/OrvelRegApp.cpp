@@ -89,6 +89,8 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
     interpreter_->SetCommandLineHeaders(&commandLineHeaders_);
 
     fw::PhaseScope phase("script");
+    // The hidden pages are built after the first one is shown (OnIdle).
+    build_.deferHiddenPages = true;
     std::string fileBytes;
     if (env_->ReadFile("test" + language_ + ".dat", &fileBytes)) {
         KvTextStream script(KvTextStream::FromFileBytes(fileBytes));
@@ -100,6 +102,8 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
         interpreter_->SetLanguage(language_);
         interpreter_->RunBuiltInScript(language_);
     }
+
+    build_.deferHiddenPages = false;
 
     RegWind* wizard = build_.current;
     if (!wizard || !wizard->Handle()) {
@@ -126,6 +130,9 @@ bool OrvelRegApp::OnIdle(long count)
         fw::TraceMark("first idle");
         fw::ReportPhases();
     }
+    // One hidden page at a time, so input waits no longer than one page.
+    if (build_.pending.BuildNextPage())
+        return true;
     return fw::App::OnIdle(count);
 }
 

@@ -154,6 +154,7 @@ void RegWind::SetLanguage(const std::string& code)
     std::size_t size = 0;
     if (!interpreter_->Environment().FindTextResource("PAGES" + code, &data, &size))
         return;
+    interpreter_->CompletePending();
     language_.SetLanguage(code.c_str());
     if (Page(currentPage_) && !CollectPage(false))
         return;
@@ -190,6 +191,7 @@ void RegWind::RunScriptText(const std::string& text)
 {
     if (!interpreter_)
         return;
+    interpreter_->CompletePending();
     const int was = currentPage_;
     KvTextStream script(text);
     KvWind* previous = interpreter_->SelectPage(Page(currentPage_));

@@ -32,6 +32,19 @@ void AddPage(ScriptInterpreter& s, WizardBuild& build, int kind, bool modemPage 
     build.firstEditMark = true;
     if (modemPage)
         s.SetModemPage(page);
+    // The pages after the first are hidden until visited: their lines are
+    // read now and their windows made when first needed or when idle.
+    if (build.pending.Waiting() || (build.deferHiddenPages && wizard->PageCount() > 1)) {
+        page->AwaitBuild(&build.pending);
+        build.pendingGroupDepth = 0;
+        ScriptInterpreter* interpreter = &s;
+        build.pending.Add(
+            [interpreter, page] {
+                page->BuildBegins();
+                interpreter->SetContainer(page);
+            },
+            true);
+    }
 }
 
 }  // namespace
@@ -92,11 +105,16 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
         RegWind* w = Wizard(*b);
         if (!rule || !w)
             return;
-        if (KvWind* e = w->FindByTag(tag))
-            e->SetConstraint(rule);
-        if (s.CurrentPage())
-            if (KvWind* e = s.CurrentPage()->FindByTag(tag))
+        // Searched when the elements of the lines before it are built.
+        KvWind* page = s.CurrentPage();
+        const std::string tagText(tag, 4);
+        b->Build([w, page, rule, tagText] {
+            if (KvWind* e = w->FindByTag(tagText.c_str()))
                 e->SetConstraint(rule);
+            if (page)
+                if (KvWind* e = page->FindByTag(tagText.c_str()))
+                    e->SetConstraint(rule);
+        });
     });
     interpreter.RegisterCommand("APPCLEANUP", [b](ScriptInterpreter& s) {
         std::string word = s.Source().ReadWord(51);

@@ -12,6 +12,37 @@ bool SystemHasDrawDib()
     version.dwOSVersionInfoSize = sizeof version;
     return GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32s;
 }
+
+// Video for Windows is bound when the first picture is loaded rather than
+// when the program is: the loader then has neither it nor what it pulls in
+// to map before the program runs.
+struct DrawDibCalls {
+    decltype(&::DrawDibOpen) open = nullptr;
+    decltype(&::DrawDibClose) close = nullptr;
+    decltype(&::DrawDibRealize) realize = nullptr;
+    decltype(&::DrawDibDraw) draw = nullptr;
+};
+
+template <class Function>
+bool Bind(HMODULE module, const char* name, Function* to)
+{
+    *to = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return *to != nullptr;
+}
+
+// Null when the system has no DrawDib to give.
+const DrawDibCalls* DrawDib()
+{
+    static const DrawDibCalls calls = [] {
+        DrawDibCalls c;
+        HMODULE module = LoadLibraryA("MSVFW32.DLL");
+        if (!module || !Bind(module, "DrawDibOpen", &c.open) || !Bind(module, "DrawDibClose", &c.close) ||
+            !Bind(module, "DrawDibRealize", &c.realize) || !Bind(module, "DrawDibDraw", &c.draw))
+            c.open = nullptr;
+        return c;
+    }();
+    return calls.open ? &calls : nullptr;
+}
 }  // namespace
 
 CDIB::~CDIB()
@@ -41,7 +72,7 @@ bool CDIB::LoadResource(LPCSTR id, DrawPath path)
     }
     bool drawDib = path == DrawPath::DrawDib || (path == DrawPath::System && SystemHasDrawDib());
     if (drawDib) {
-        drawDib_ = DrawDibOpen();
+        drawDib_ = DrawDib() ? DrawDib()->open() : nullptr;
         if (!drawDib_)
             return false;
     }
@@ -65,7 +96,7 @@ bool CDIB::LoadResource(LPCSTR id, DrawPath path)
 void CDIB::Free()
 {
     if (drawDib_) {
-        DrawDibClose(drawDib_);
+        DrawDib()->close(drawDib_);
         drawDib_ = nullptr;
     }
     // Bitmaps of this program all live in its resources; nothing to free.
@@ -124,7 +155,7 @@ int CDIB::RealizePalette(HWND window, bool background)
     HDC dc = GetDC(window);
     if (!dc)
         return 0;
-    int count = static_cast<int>(DrawDibRealize(drawDib_, dc, background ? TRUE : FALSE));
+    int count = static_cast<int>(DrawDib()->realize(drawDib_, dc, background ? TRUE : FALSE));
     ReleaseDC(window, dc);
     return count;
 }
@@ -135,10 +166,10 @@ void CDIB::Draw(HDC dc, int width, int height)
         return;
     if (drawDib_ && useDrawDib_) {
         if (!background_)
-            DrawDibRealize(drawDib_, dc, FALSE);
+            DrawDib()->realize(drawDib_, dc, FALSE);
         auto* header = reinterpret_cast<BITMAPINFOHEADER*>(const_cast<unsigned char*>(dib_));
-        DrawDibDraw(drawDib_, dc, 0, 0, width, height, header, const_cast<void*>(GetBits()), 0, 0, layout_.Width(),
-                    layout_.Rows(), background_ ? DDF_BACKGROUNDPAL : 0);
+        DrawDib()->draw(drawDib_, dc, 0, 0, width, height, header, const_cast<void*>(GetBits()), 0, 0, layout_.Width(),
+                        layout_.Rows(), background_ ? DDF_BACKGROUNDPAL : 0);
         return;
     }
     RECT area = {0, 0, width, height};

@@ -1,12 +1,25 @@
 #include "CHoverButton.h"
 
-CHoverButton::CHoverButton(KvInStream& in, KvWind* parent) : KvControl(parent)
+CHoverButton::CHoverButton(KvInStream& in, KvWind* parent) : CHoverButton(ReadLine(in), parent) {}
+
+ElementLine CHoverButton::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    std::string name = in.ReadWord(51);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.word = in.ReadWord(51);
+    return line;
+}
+
+CHoverButton::CHoverButton(const ElementLine& line, KvWind* parent) : KvControl(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const int id = line.id;
+    command_ = line.command;
+    const std::string& name = line.word;
     Create(name.c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, r.left, r.top, r.Width(), r.Height(),
            parent ? parent->Hwnd() : nullptr, id);
     SetWindow(this);

@@ -7,6 +7,9 @@
 class CHoverButton : public KvBitmapButton, public KvControl {
 public:
     CHoverButton(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    CHoverButton(const ElementLine& line, KvWind* parent);
 
     bool Hovering() const { return hovering_ != 0; }
 

@@ -2,6 +2,7 @@
 
 #include "KvCombo.h"
 #include "KvEdit.h"
+#include "ElementCommands.h"
 #include "ScriptInterpreter.h"
 
 #include <cstdio>
@@ -34,9 +35,22 @@ const ChildPlace kNumberPlace = {122, 142};
 
 CtryDialerWind::CtryDialerWind(KvInStream& in, KvWind* parent, ScriptEnvironment* resources,
                                const std::string& language)
-    : KvBasicWindow(in, parent), table(resources)
+    : CtryDialerWind(ReadLine(in), parent, resources, language)
 {
-    SetFlags(static_cast<unsigned>(in.ReadNumber()));
+}
+
+ElementLine CtryDialerWind::ReadLine(KvInStream& in)
+{
+    ElementLine line = KvBasicWindow::ReadLine(in);
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    return line;
+}
+
+CtryDialerWind::CtryDialerWind(const ElementLine& line, KvWind* parent, ScriptEnvironment* resources,
+                               const std::string& language)
+    : KvBasicWindow(line, parent), table(resources)
+{
+    SetFlags(line.flags);
     if (!language.empty())
         table.SetLanguage(language);
 
@@ -121,14 +135,9 @@ void CtryDialerWind::EnableAll(bool enable)
     numberField->Enable(enable);
 }
 
-void RegisterCountryDialerCommand(ScriptInterpreter& interpreter)
+void RegisterCountryDialerCommand(ScriptInterpreter& interpreter, ElementBuild* build)
 {
-    interpreter.RegisterCommand("COUNTRYDIALER", [](ScriptInterpreter& s) {
-        KvWind* container = s.Container();
-        if (!container)
-            return;
-        auto* dialer =
-            container->AddChild(std::make_unique<CtryDialerWind>(s.Source(), container, &s.Environment(), s.Language()));
-        dialer->SetFont(s.CurrentFont());
+    interpreter.RegisterCommand("COUNTRYDIALER", [build](ScriptInterpreter& s) {
+        MakeElement<CtryDialerWind>(s, *build, true, NothingMore(), &s.Environment(), s.Language());
     });
 }

@@ -22,6 +22,10 @@ public:
     // language: the page script's two letters ("EN" or empty: the default
     // table).
     CtryDialerWind(KvInStream& in, KvWind* parent, ScriptEnvironment* resources, const std::string& language);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    CtryDialerWind(const ElementLine& line, KvWind* parent, ScriptEnvironment* resources,
+                   const std::string& language);
 
     char* GetValue(char* buffer, int size) override;
     // The control is never filled from the record.
@@ -46,6 +50,7 @@ private:
 };
 
 class ScriptInterpreter;
+struct ElementBuild;
 // COUNTRYDIALER tag x y w h id flags: the dialer in the current container,
 // with the reader's language, in the current font.
-void RegisterCountryDialerCommand(ScriptInterpreter& interpreter);
+void RegisterCountryDialerCommand(ScriptInterpreter& interpreter, ElementBuild* build);

@@ -7,19 +7,34 @@ namespace {
 bool gToggleMade = false;
 }  // namespace
 
-KToggleButton::KToggleButton(KvInStream& in, KvWind* parent) : KvControl(parent)
+KToggleButton::KToggleButton(KvInStream& in, KvWind* parent) : KToggleButton(ReadLine(in), parent) {}
+
+ElementLine KToggleButton::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
+    ElementLine line;
+    in.ReadTag(line.tag);
     // Plain numbers: the previous rectangle is neither used nor changed.
-    int x = in.ReadNumber();
-    int y = in.ReadNumber();
-    int width = in.ReadNumber();
-    int height = in.ReadNumber();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    std::string name = in.ReadWord(51);
-    std::string text = in.ReadText(98);
+    line.x = in.ReadNumber();
+    line.y = in.ReadNumber();
+    line.width = in.ReadNumber();
+    line.height = in.ReadNumber();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.word = in.ReadWord(51);
+    line.text = in.ReadText(98);
+    return line;
+}
+
+KToggleButton::KToggleButton(const ElementLine& line, KvWind* parent) : KvControl(parent)
+{
+    UseTag(line.tag);
+    const int x = line.x, y = line.y, width = line.width, height = line.height;
+    const int id = line.id;
+    command_ = line.command;
+    const unsigned flags = line.flags;
+    const std::string& name = line.word;
+    std::string text = line.text;
     TrimRight(text);
     SetFlags(flags | kFlagCheckValue);
     DWORD style = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;

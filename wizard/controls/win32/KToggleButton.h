@@ -7,6 +7,9 @@
 class KToggleButton : public KvBitmapButton, public KvControl {
 public:
     KToggleButton(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KToggleButton(const ElementLine& line, KvWind* parent);
 
     // The state, shown as the pressed picture while 1.
     long SetState(long state) override;

@@ -1,5 +1,7 @@
 #include "KvBasicDialog.h"
 
+#include "PendingElements.h"
+
 KvBasicDialog::KvBasicDialog(KvInStream& in, KvWind* parent, HWND parentWindow) : KvWind(parent)
 {
     ReadTag(in);
@@ -14,6 +16,9 @@ KvBasicDialog::KvBasicDialog(KvInStream& in, KvWind* parent, HWND parentWindow) 
 
 KvBasicDialog::~KvBasicDialog()
 {
+    // What waits would be built into pages that are going.
+    if (awaiting_ && pending_)
+        pending_->Clear();
     // Children go while the page's window still stands.
     eventsSuppressed_ = 1;
     children_.DestroyAll();
@@ -57,4 +62,48 @@ bool KvBasicDialog::PreTranslate(MSG* msg)
 bool KvBasicDialog::OnCommand(int, int, HWND)
 {
     return true;
+}
+
+void KvBasicDialog::AwaitBuild(PendingElements* pending)
+{
+    pending_ = pending;
+    awaiting_ = pending != nullptr;
+}
+
+bool KvBasicDialog::Complete() const
+{
+    if (!awaiting_)
+        return true;
+    if (pending_->Building())
+        return false;
+    pending_->CompleteAll();
+    return true;
+}
+
+KvWind* KvBasicDialog::FindByTag(const char* tag)
+{
+    return Complete() ? KvWind::FindByTag(tag) : nullptr;
+}
+
+KvWind* KvBasicDialog::FindByText(const char* text)
+{
+    return Complete() ? KvWind::FindByText(text) : nullptr;
+}
+
+const ChildList& KvBasicDialog::GetChildren() const
+{
+    Complete();
+    return KvWind::GetChildren();
+}
+
+int KvBasicDialog::CountChildren() const
+{
+    return Complete() ? KvWind::CountChildren() : 0;
+}
+
+bool KvBasicDialog::Show(bool show)
+{
+    if (show)
+        Complete();
+    return KvWind::Show(show);
 }

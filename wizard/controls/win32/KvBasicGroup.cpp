@@ -1,10 +1,29 @@
 #include "KvBasicGroup.h"
 
-KvBasicGroup::KvBasicGroup(KvInStream& in, KvWind* parent, bool readRest) : KvBasicWindow(in, parent)
+namespace {
+ElementLine ReadGroupLine(KvInStream& in, bool readRest)
 {
-    AddFlags(static_cast<unsigned>(in.ReadNumber()));
+    ElementLine line = KvBasicWindow::ReadLine(in);
+    line.flags = static_cast<unsigned>(in.ReadNumber());
     if (readRest)
         in.ReadRestOfLine(511);
+    return line;
+}
+}  // namespace
+
+KvBasicGroup::KvBasicGroup(KvInStream& in, KvWind* parent, bool readRest)
+    : KvBasicGroup(ReadGroupLine(in, readRest), parent)
+{
+}
+
+ElementLine KvBasicGroup::ReadLine(KvInStream& in)
+{
+    return ReadGroupLine(in, true);
+}
+
+KvBasicGroup::KvBasicGroup(const ElementLine& line, KvWind* parent) : KvBasicWindow(line, parent)
+{
+    AddFlags(line.flags);
     if (HWND h = Handle()) {
         SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | WS_TABSTOP);
         if (flags_ & kFlagHiddenGroup)

@@ -8,6 +8,10 @@ public:
     // Reads tag, rectangle, id and flags; readRest also reads the rest of
     // the line and drops it.
     KvBasicGroup(KvInStream& in, KvWind* parent, bool readRest);
+    // The line read on its own (tag, rectangle, id, flags and the rest of
+    // the line, unread), and the group made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvBasicGroup(const ElementLine& line, KvWind* parent);
 
     void SetValue(const char* text) override;
     char* GetValue(char* buffer, int size) override;

@@ -5,12 +5,21 @@ void KvBasicWindow::RegisterWindowClass()
     RegisterClass(kClassName, CS_DBLCLKS);
 }
 
-KvBasicWindow::KvBasicWindow(KvInStream& in, KvWind* parent) : KvWind(parent)
+KvBasicWindow::KvBasicWindow(KvInStream& in, KvWind* parent) : KvBasicWindow(ReadLine(in), parent) {}
+
+ElementLine KvBasicWindow::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    CreateWindowPart(r, id);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    return line;
+}
+
+KvBasicWindow::KvBasicWindow(const ElementLine& line, KvWind* parent) : KvWind(parent)
+{
+    UseTag(line.tag);
+    CreateWindowPart(line.rect, line.id);
 }
 
 KvBasicWindow::KvBasicWindow(KvWind* parent, const KRect& rect, int id) : KvWind(parent)

@@ -16,6 +16,9 @@ public:
     // Reads tag, rectangle and control id, and creates the window, visible,
     // in the container's window.
     KvBasicWindow(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvBasicWindow(const ElementLine& line, KvWind* parent);
 
 protected:
     // For a window placed by the element that makes it.

@@ -2,12 +2,24 @@
 
 #include "TextRoutines.h"
 
-KvBox::KvBox(KvInStream& in, KvWind* parent, int kind) : KvWind(parent), kind_(kind)
+KvBox::KvBox(KvInStream& in, KvWind* parent, int kind) : KvBox(ReadLine(in), parent, kind) {}
+
+ElementLine KvBox::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    std::string text = in.ReadText(98);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.text = in.ReadText(98);
+    return line;
+}
+
+KvBox::KvBox(const ElementLine& line, KvWind* parent, int kind) : KvWind(parent), kind_(kind)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const unsigned flags = line.flags;
+    std::string text = line.text;
     TrimRight(text);
     UnescapeText(text);
     if (!text.empty() && text[0] == '_')

@@ -2,11 +2,22 @@
 
 #include "TextRoutines.h"
 
-KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvWind(parent)
+KvCaption::KvCaption(KvInStream& in, KvWind* parent) : KvCaption(ReadLine(in), parent) {}
+
+ElementLine KvCaption::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    std::string text = in.ReadText(1023);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.text = in.ReadText(1023);
+    return line;
+}
+
+KvCaption::KvCaption(const ElementLine& line, KvWind* parent) : KvWind(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    std::string text = line.text;
     TrimRight(text);
     UnescapeText(text);
     Create(text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, 0, r.left, r.top, r.Width(), r.Height(),

@@ -2,10 +2,21 @@
 
 #include "KvControl.h"
 
-KvChkGroupWindow::KvChkGroupWindow(KvInStream& in, KvWind* parent) : KvBasicGroup(in, parent, false)
+KvChkGroupWindow::KvChkGroupWindow(KvInStream& in, KvWind* parent) : KvChkGroupWindow(ReadLine(in), parent) {}
+
+ElementLine KvChkGroupWindow::ReadLine(KvInStream& in)
 {
-    extra_ = in.ReadNumber();
-    maximum_ = in.ReadNumber();
+    ElementLine line = KvBasicWindow::ReadLine(in);
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.extra = in.ReadNumber();
+    line.maximum = in.ReadNumber();
+    return line;
+}
+
+KvChkGroupWindow::KvChkGroupWindow(const ElementLine& line, KvWind* parent) : KvBasicGroup(line, parent)
+{
+    extra_ = line.extra;
+    maximum_ = line.maximum;
 }
 
 long KvChkGroupWindow::OnEvent(KvWind* source, int code, long argument)

@@ -5,6 +5,9 @@
 class KvChkGroupWindow : public KvBasicGroup {
 public:
     KvChkGroupWindow(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvChkGroupWindow(const ElementLine& line, KvWind* parent);
 
     long OnEvent(KvWind* source, int code, long argument) override;
     void EndGroup() override;

@@ -2,14 +2,27 @@
 
 #include "KvBasicWindow.h"
 
-KvClearButton::KvClearButton(KvInStream& in, KvWind* parent) : KvControl(parent)
+KvClearButton::KvClearButton(KvInStream& in, KvWind* parent) : KvClearButton(ReadLine(in), parent) {}
+
+ElementLine KvClearButton::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
     in.ReadText(511);   // read and not used
+    return line;
+}
+
+KvClearButton::KvClearButton(const ElementLine& line, KvWind* parent) : KvControl(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const int id = line.id;
+    command_ = line.command;
+    const unsigned flags = line.flags;
     KvBasicWindow::CreatePlainWindow(*this, parent, r, id);
     SetWindow(this);
     AddFlags(flags);

@@ -7,6 +7,9 @@
 class KvClearButton : public fw::Window, public KvControl {
 public:
     KvClearButton(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvClearButton(const ElementLine& line, KvWind* parent);
 
 protected:
     // What lies under the hot spot stays as it is.

@@ -16,14 +16,31 @@ void Empty(char* buffer, int size)
 }
 }  // namespace
 
-KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags) : KvControl(parent)
+KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags)
+    : KvCombo(ReadLine(in), parent, defaultFlags)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    initialText_ = in.ReadText(98);
+}
+
+ElementLine KvCombo::ReadLine(KvInStream& in)
+{
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.text = in.ReadText(98);
+    return line;
+}
+
+KvCombo::KvCombo(const ElementLine& line, KvWind* parent, unsigned defaultFlags) : KvControl(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const int id = line.id;
+    command_ = line.command;
+    const unsigned flags = line.flags;
+    initialText_ = line.text;
     TrimRight(initialText_);
     flags_ = flags | defaultFlags;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL;

@@ -8,6 +8,9 @@ class KvCombo : public fw::ComboBox, public KvControl {
 public:
     // defaultFlags: the script's default edit flags, added to the line's own.
     KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvCombo(const ElementLine& line, KvWind* parent, unsigned defaultFlags);
     // A drop-down list placed by the element that makes it: flags 0, no
     // prompt, filled by its maker.
     KvCombo(KvWind* parent, const KRect& rect, int id);

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
-KvDataHolder::KvDataHolder(KvInStream& in, KvWind* parent) : KvWind(parent)
+KvDataHolder::KvDataHolder(KvInStream& in, KvWind* parent) : KvDataHolder(ReadLine(in), parent) {}
+
+ElementLine KvDataHolder::ReadLine(KvInStream& in)
 {
+    ElementLine line;
     // The text stays on the tag's own line, so an empty one never takes the next.
-    heldText_ = in.ReadTagAndLine(tag_, 255);
+    line.text = in.ReadTagAndLine(line.tag, 255);
+    return line;
+}
+
+KvDataHolder::KvDataHolder(const ElementLine& line, KvWind* parent) : KvWind(parent)
+{
+    UseTag(line.tag);
+    heldText_ = line.text;
     if (heldText_ == "_")
         heldText_.clear();
 }

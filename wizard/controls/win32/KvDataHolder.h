@@ -5,6 +5,9 @@
 class KvDataHolder : public KvWind {
 public:
     KvDataHolder(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvDataHolder(const ElementLine& line, KvWind* parent);
 
     char* GetValue(char* buffer, int size) override;
     // The record never changes a data holder.

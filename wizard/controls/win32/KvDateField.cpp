@@ -37,9 +37,18 @@ std::vector<std::string> SplitAtSlashes(const std::string& text)
 
 }  // namespace
 
-KvDateField::KvDateField(KvInStream& in, KvWind* parent) : KvBasicWindow(in, parent)
+KvDateField::KvDateField(KvInStream& in, KvWind* parent) : KvDateField(ReadLine(in), parent) {}
+
+ElementLine KvDateField::ReadLine(KvInStream& in)
 {
-    SetFlags(static_cast<unsigned>(in.ReadNumber()));
+    ElementLine line = KvBasicWindow::ReadLine(in);
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    return line;
+}
+
+KvDateField::KvDateField(const ElementLine& line, KvWind* parent) : KvBasicWindow(line, parent)
+{
+    SetFlags(line.flags);
     // The date stands for its popups in the record.
     AddFlags(kFlagComposite);
 

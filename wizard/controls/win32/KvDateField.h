@@ -14,6 +14,9 @@ public:
 
     // Reads tag x y w h id flags.
     KvDateField(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvDateField(const ElementLine& line, KvWind* parent);
 
     // Fills the month and year popups from the script's lists.
     void SetLists(const KvStringList* monthList, const KvStringList* yearList);

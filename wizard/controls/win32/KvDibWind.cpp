@@ -2,14 +2,27 @@
 
 #include "KvBasicWindow.h"
 
-KvDibWind::KvDibWind(KvInStream& in, KvWind* parent) : KvWind(parent)
+KvDibWind::KvDibWind(KvInStream& in, KvWind* parent) : KvDibWind(ReadLine(in), parent) {}
+
+ElementLine KvDibWind::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
+    ElementLine line;
+    in.ReadTag(line.tag);
     // Plain numbers: the previous rectangle is neither used nor changed.
-    int x = in.ReadNumber();
-    int y = in.ReadNumber();
-    int option = in.ReadNumber();
-    std::string name = in.ReadWord(51);
+    line.x = in.ReadNumber();
+    line.y = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.word = in.ReadWord(51);
+    return line;
+}
+
+KvDibWind::KvDibWind(const ElementLine& line, KvWind* parent) : KvWind(parent)
+{
+    UseTag(line.tag);
+    const int x = line.x;
+    const int y = line.y;
+    const int option = static_cast<int>(line.flags);
+    const std::string& name = line.word;
     flags_ = static_cast<unsigned>(option);
     SIZE size = {0, 0};
     if (picture_.Load(name.c_str()))

@@ -10,6 +10,9 @@ public:
     // Reads tag, x, y, option and the bitmap name. A bitmap the program
     // does not have leaves an empty window of no size at x, y.
     KvDibWind(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvDibWind(const ElementLine& line, KvWind* parent);
 
     bool Loaded() const { return picture_.HasBitmap(); }
 };

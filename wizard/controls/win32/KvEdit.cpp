@@ -2,12 +2,23 @@
 
 #include "Constraint.h"
 
-KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvWind(parent)
+KvEdit::KvEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvEdit(ReadLine(in), parent, flags) {}
+
+ElementLine KvEdit::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.text = in.ReadText(98);
+    return line;
+}
+
+KvEdit::KvEdit(const ElementLine& line, KvWind* parent, unsigned flags) : KvWind(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
     const bool multiLine = r.Height() > kSingleLineMaxHeight;
-    std::string text = in.ReadText(98);
+    std::string text = line.text;
     if (text == "_")
         text.clear();
     SetFlags(flags);

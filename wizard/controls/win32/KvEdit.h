@@ -12,6 +12,9 @@ public:
     // flags: the script's default edit flags, plus 0x4000 for the first
     // entry field of a page.
     KvEdit(KvInStream& in, KvWind* parent, unsigned flags);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvEdit(const ElementLine& line, KvWind* parent, unsigned flags);
     // A one-line field with a border placed by the element that makes it,
     // with its own control id; flags 0 and empty.
     KvEdit(KvWind* parent, const KRect& rect, int id);

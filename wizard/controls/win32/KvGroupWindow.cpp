@@ -14,6 +14,8 @@ bool MemberTurnedOn(KvWind* source, long argument)
 
 KvGroupWindow::KvGroupWindow(KvInStream& in, KvWind* parent) : KvBasicGroup(in, parent, true) {}
 
+KvGroupWindow::KvGroupWindow(const ElementLine& line, KvWind* parent) : KvBasicGroup(line, parent) {}
+
 void KvGroupWindow::SetValue(const char* text)
 {
     if (!text)

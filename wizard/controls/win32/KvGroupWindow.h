@@ -6,6 +6,7 @@
 class KvGroupWindow : public KvBasicGroup {
 public:
     KvGroupWindow(KvInStream& in, KvWind* parent);
+    KvGroupWindow(const ElementLine& line, KvWind* parent);
 
     // Selects the member whose text is the value.
     void SetValue(const char* text) override;

@@ -12,6 +12,8 @@ void Line(HDC dc, COLORREF colour, int top)
 
 KvHorizRule::KvHorizRule(KvInStream& in, KvWind* parent) : KvBasicWindow(in, parent) {}
 
+KvHorizRule::KvHorizRule(const ElementLine& line, KvWind* parent) : KvBasicWindow(line, parent) {}
+
 void KvHorizRule::OnPaint()
 {
     PAINTSTRUCT ps;

@@ -5,6 +5,7 @@
 class KvHorizRule : public KvBasicWindow {
 public:
     KvHorizRule(KvInStream& in, KvWind* parent);
+    KvHorizRule(const ElementLine& line, KvWind* parent);
 
 protected:
     void OnPaint() override;

@@ -11,6 +11,8 @@ constexpr int kCaretHeight = 14;
 
 KvMaskEdit::KvMaskEdit(KvInStream& in, KvWind* parent, unsigned flags) : KvEdit(in, parent, flags) {}
 
+KvMaskEdit::KvMaskEdit(const ElementLine& line, KvWind* parent, unsigned flags) : KvEdit(line, parent, flags) {}
+
 void KvMaskEdit::SetConstraint(Constraint* constraint)
 {
     keyFilter_.reset();

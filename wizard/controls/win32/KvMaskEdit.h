@@ -10,6 +10,7 @@
 class KvMaskEdit : public KvEdit {
 public:
     KvMaskEdit(KvInStream& in, KvWind* parent, unsigned flags);
+    KvMaskEdit(const ElementLine& line, KvWind* parent, unsigned flags);
 
     // Builds the key filter from the rule's mask; the length stays free.
     void SetConstraint(Constraint* constraint) override;

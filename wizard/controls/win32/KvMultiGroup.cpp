@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-KvMultiGroup::KvMultiGroup(KvInStream& in, KvWind* parent) : KvBasicGroup(in, parent, true)
+KvMultiGroup::KvMultiGroup(KvInStream& in, KvWind* parent) : KvMultiGroup(KvBasicGroup::ReadLine(in), parent) {}
+
+KvMultiGroup::KvMultiGroup(const ElementLine& line, KvWind* parent) : KvBasicGroup(line, parent)
 {
     if (!(flags_ & kFlagFlat))
         AddBorder();

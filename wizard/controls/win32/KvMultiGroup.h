@@ -6,6 +6,7 @@
 class KvMultiGroup : public KvBasicGroup {
 public:
     KvMultiGroup(KvInStream& in, KvWind* parent);
+    KvMultiGroup(const ElementLine& line, KvWind* parent);
 
     // Turns on the members whose captions make up the text, front to back.
     void SetValue(const char* text) override;

@@ -18,7 +18,9 @@ bool HasItem(HMENU menu, int item)
 }
 }  // namespace
 
-KvPopup::KvPopup(KvInStream& in, KvWind* parent) : KvPushButton(in, parent)
+KvPopup::KvPopup(KvInStream& in, KvWind* parent) : KvPopup(ReadLine(in), parent) {}
+
+KvPopup::KvPopup(const ElementLine& line, KvWind* parent) : KvPushButton(line, parent)
 {
     if (Text() == "_")
         SetText("");

@@ -10,6 +10,7 @@ class KvPopup : public KvPushButton {
 public:
     // From a POPUP line after its list name: as a PUSHBUTTON line.
     KvPopup(KvInStream& in, KvWind* parent);
+    KvPopup(const ElementLine& line, KvWind* parent);
     // A popup placed by another element: a push button that is no tab stop.
     KvPopup(KvWind* parent, const KRect& rect, int id, long command, unsigned flags);
     ~KvPopup() override;

@@ -2,14 +2,28 @@
 
 #include "TextRoutines.h"
 
-KvPushButton::KvPushButton(KvInStream& in, KvWind* parent) : KvControl(parent)
+KvPushButton::KvPushButton(KvInStream& in, KvWind* parent) : KvPushButton(ReadLine(in), parent) {}
+
+ElementLine KvPushButton::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    std::string text = in.ReadText(98);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.text = in.ReadText(98);
+    return line;
+}
+
+KvPushButton::KvPushButton(const ElementLine& line, KvWind* parent) : KvControl(parent)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const int id = line.id;
+    command_ = line.command;
+    const unsigned flags = line.flags;
+    std::string text = line.text;
     TrimRight(text);
     UnescapeText(text);
     Create(text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, r.left, r.top, r.Width(), r.Height(),

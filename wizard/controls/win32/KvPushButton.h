@@ -6,6 +6,9 @@
 class KvPushButton : public fw::Button, public KvControl {
 public:
     KvPushButton(KvInStream& in, KvWind* parent);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvPushButton(const ElementLine& line, KvWind* parent);
     bool OnReflectedCommand(int code) override;
 
 protected:

@@ -13,14 +13,28 @@ bool AskedAboutTab(const MSG* msg)
 }
 }  // namespace
 
-KvStateButton::KvStateButton(KvInStream& in, KvWind* parent, short kind) : KvControl(parent), kind_(kind)
+KvStateButton::KvStateButton(KvInStream& in, KvWind* parent, short kind) : KvStateButton(ReadLine(in), parent, kind) {}
+
+ElementLine KvStateButton::ReadLine(KvInStream& in)
 {
-    ReadTag(in);
-    KRect r = in.ReadRect();
-    int id = in.ReadNumber();
-    command_ = in.ReadNumber();
-    unsigned flags = static_cast<unsigned>(in.ReadNumber());
-    std::string text = in.ReadText(510);
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.text = in.ReadText(510);
+    return line;
+}
+
+KvStateButton::KvStateButton(const ElementLine& line, KvWind* parent, short kind) : KvControl(parent), kind_(kind)
+{
+    UseTag(line.tag);
+    const KRect& r = line.rect;
+    const int id = line.id;
+    command_ = line.command;
+    const unsigned flags = line.flags;
+    std::string text = line.text;
     TrimRight(text);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
     style |= kind == kRadioButton ? BS_AUTORADIOBUTTON : (BS_MULTILINE | BS_AUTOCHECKBOX);

@@ -9,6 +9,9 @@ public:
     enum : short { kCheckBox = 1, kRadioButton = 2 };
 
     KvStateButton(KvInStream& in, KvWind* parent, short kind);
+    // The line read on its own, and the element made from what it said.
+    static ElementLine ReadLine(KvInStream& in);
+    KvStateButton(const ElementLine& line, KvWind* parent, short kind);
 
     void SetValue(const char* text) override;
     char* GetValue(char* buffer, int size) override;

@@ -77,6 +77,11 @@ void KvWind::ReadTag(KvInStream& in)
     in.ReadTag(tag_);
 }
 
+void KvWind::UseTag(const char* tag)
+{
+    std::memcpy(tag_, tag, 4);
+}
+
 bool KvWind::HasTag(const char* tag) const
 {
     return std::memcmp(tag_, tag, 4) == 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ElementLine.h"
 #include "KvInStream.h"
 
 #include <windows.h>
@@ -178,6 +179,8 @@ public:
     // Reads the element line's tag, as every element does: white space,
     // four raw characters, white space.
     void ReadTag(KvInStream& in);
+    // Takes the tag an element line gave.
+    void UseTag(const char* tag);
 
 protected:
     // Binds the element to its window part and marks the window with the

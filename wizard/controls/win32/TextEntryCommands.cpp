@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "ElementBuild.h"
 #include "KvWind.h"
+#include "ElementCommands.h"
 
 #include <memory>
 
@@ -24,12 +25,9 @@ constexpr std::size_t kNameChars = 51;
 template <class Field>
 void MakeEntryField(ScriptInterpreter& s, ElementBuild& build)
 {
-    KvWind* container = s.Container();
-    if (!container)
+    if (!s.Container())
         return;
-    fw::PhaseScope phase("elements");
-    auto* field = container->AddChild(std::make_unique<Field>(s.Source(), container, build.TakeEditFlags(kFlagTabGroup)));
-    field->SetFont(s.CurrentFont());
+    MakeElement<Field>(s, build, true, NothingMore(), build.TakeEditFlags(kFlagTabGroup));
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
     ElementBuild* b = &build;
     interpreter.RegisterCommand("EDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvEdit>(s, *b); });
     interpreter.RegisterCommand("MASKEDIT", [b](ScriptInterpreter& s) { MakeEntryField<KvMaskEdit>(s, *b); });
-    interpreter.RegisterCommand("DATEFIELD", [](ScriptInterpreter& s) {
+    interpreter.RegisterCommand("DATEFIELD", [b](ScriptInterpreter& s) {
         const std::string monthName = s.Source().ReadWord(kNameChars);
         const std::string yearName = s.Source().ReadWord(kNameChars);
         const KvStringList* month = s.FindList(monthName);
@@ -52,14 +50,12 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
             s.NoteMissingName("list", monthName);
         if (!year)
             s.NoteMissingName("list", yearName);
-        KvWind* container = s.Container();
-        if (!container)
-            return;
-        fw::PhaseScope phase("elements");
-        auto* field = container->AddChild(std::make_unique<KvDateField>(s.Source(), container));
-        if (month && year)
-            field->SetLists(month, year);
-        field->SetFont(s.CurrentFont());
+        KvFont* font = s.CurrentFont();
+        MakeElement<KvDateField>(s, *b, false, [month, year, font](KvDateField* field) {
+            if (month && year)
+                field->SetLists(month, year);
+            field->SetFont(font);
+        });
     });
 
     interpreter.RegisterCommand("FONT", [](ScriptInterpreter& s) {

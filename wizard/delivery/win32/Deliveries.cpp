@@ -8,6 +8,7 @@
 #include "RegistrationText.h"
 #include "StatusDialog.h"
 #include "StreamFTPToNet.h"
+#include "SystemFunction.h"
 
 #include <commdlg.h>
 
@@ -38,7 +39,10 @@ bool AskSavePath(HWND owner, const std::string& proposal, std::string* path)
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof file;
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameA(&ofn))
+    // Bound here: no start of the program pays for the file dialog's DLLs.
+    static const auto saveDialog =
+        fw::BindSystemFunction<decltype(&GetSaveFileNameA)>("COMDLG32.DLL", "GetSaveFileNameA");
+    if (!saveDialog || !saveDialog(&ofn))
         return false;
     *path = file;
     return true;

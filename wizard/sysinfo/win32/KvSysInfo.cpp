@@ -16,7 +16,13 @@ bool HasDefaultPrinter()
     request.lStructSize = sizeof request;
     // Asks for the default printer's settings without showing anything.
     request.Flags = PD_RETURNDEFAULT | PD_NOWARNING;
-    if (!PrintDlgA(&request))
+    // Bound here: no start of the program pays for the print dialog's DLLs.
+    static const auto printDialog = [] {
+        HMODULE module = LoadLibraryA("COMDLG32.DLL");
+        return module ? reinterpret_cast<decltype(&PrintDlgA)>(reinterpret_cast<void*>(GetProcAddress(module, "PrintDlgA")))
+                      : nullptr;
+    }();
+    if (!printDialog || !printDialog(&request))
         return false;
     if (request.hDevMode)
         GlobalFree(request.hDevMode);
