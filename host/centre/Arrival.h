@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,18 @@ std::string ProductOf(const CentreFields& fields);
 // buyer). The wizard's own tags never take part: the chosen method, the
 // modem's name and the dialling prefix differ from one attempt to the next.
 std::string IdentityOf(const CentreFields& fields);
+
+// For test failures: TAG:"value" with the bytes outside text as \xNN.
+inline void PrintTo(const CentreField& f, std::ostream* out)
+{
+    *out << f.tag << ":\"";
+    for (unsigned char c : f.value) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            *out << c;
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            *out << "\\x" << digits[c >> 4] << digits[c & 15];
+        }
+    }
+    *out << '"';
+}
