@@ -62,8 +62,9 @@ int Collect(const std::string& storePath, const std::vector<Collector::Source>& 
         setAside = storePath + ".set-aside";
     Collector collector(store, setAside, std::cout);
     const Collector::Counts c = collector.Collect(sources);
-    std::printf("collected: %d new, %d again (further deliveries), %d files met before, %d set aside, %d failed\n",
-                c.stored, c.duplicates, c.seen, c.setAside, c.failures);
+    std::printf("collected: %d new, %d again (further deliveries), %d files met before, %d set aside, "
+                "%d still arriving, %d failed\n",
+                c.stored, c.duplicates, c.seen, c.setAside, c.arriving, c.failures);
     return c.failures ? kFailed : c.setAside ? kSetAside : kDone;
 }
 

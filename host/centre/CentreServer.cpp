@@ -112,15 +112,16 @@ void CentreServer::Answer(int connection)
     setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     std::string head;
     char buffer[2048];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMaxHead) {
-            Respond(connection, 400, ErrorPage(400, "Request too long"));
-            return;
-        }
+    std::size_t end;
+    while ((end = head.find("\r\n\r\n")) == std::string::npos && head.size() <= kMaxHead) {
         const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
         if (n <= 0)
             return;
         head.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (end == std::string::npos || end > kMaxHead) {
+        Respond(connection, 400, ErrorPage(400, "Request too long"));
+        return;
     }
     HttpRequest request;
     if (!ParseRequestHead(head, request)) {

@@ -189,6 +189,14 @@ void Collector::CollectFile(const std::string& method, const std::string& path, 
         good = ReadRegistrationTexts(bytes, registrations, &why);
     }
 
+    if (!good && method != "modem" && why.compare(0, 10, "cut short:") == 0) {
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0 && std::time(nullptr) - st.st_mtime < kArrivingSeconds) {
+            log_ << "still arriving " << path << "\n";
+            ++counts.arriving;
+            return;
+        }
+    }
     if (!store_.Begin()) {
         log_ << store_.Error() << "\n";
         ++counts.failures;

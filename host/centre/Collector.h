@@ -9,7 +9,9 @@
 // are left where they are: collecting again passes over a file it has met
 // (same path, same content). A file that cannot be read as a registration
 // is copied into the set-aside folder (a folder per method) with a
-// ".reason" file beside it and a row in the rejects table.
+// ".reason" file beside it and a row in the rejects table. A file that is
+// cut short but was written in the last kArrivingSeconds is left for the
+// next collect: an FTP upload is written under its own name as it arrives.
 class Collector {
 public:
     struct Source {
@@ -21,8 +23,11 @@ public:
         int duplicates = 0;   // further deliveries of a registration kept before
         int seen = 0;         // files collected before, passed over
         int setAside = 0;     // files kept aside with their reason
+        int arriving = 0;     // files cut short but so new they may still be arriving
         int failures = 0;     // folders or files the centre could not handle (the store, the disc)
     };
+
+    static constexpr long kArrivingSeconds = 30;
 
     Collector(CentreStore& store, std::string setAsideFolder, std::ostream& log)
         : store_(store), setAside_(std::move(setAsideFolder)), log_(log)

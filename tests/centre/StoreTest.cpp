@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -27,6 +29,14 @@ std::string Read(const std::string& path)
 void Write(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// As if written an hour ago.
+void Age(const std::string& path)
+{
+    const std::time_t then = std::time(nullptr) - 3600;
+    utimbuf times{then, then};
+    utime(path.c_str(), &times);
 }
 
 bool Exists(const std::string& path)
@@ -151,6 +161,12 @@ TEST_F(Centre, BadInputIsSetAsideWithItsReasonAndNeverLost)
 {
     const std::string cut = ">BeginFields\nMFGR:BRVL\nPROD:BRV2\nFNAM:An";
     Write(ftp + "/BRV21219153045.reg", cut);
+    // Just written: it may still be arriving, and waits for the next run.
+    Collector::Counts c = Collect();
+    EXPECT_EQ(1, c.arriving) << log.str();
+    EXPECT_EQ(0, c.setAside);
+    EXPECT_FALSE(Exists(aside));
+    Age(ftp + "/BRV21219153045.reg");
     HostCall call;
     call.failure = "line gone while receiving";
     call.packets = {{{"TYPE", "Register"}}};
@@ -164,7 +180,7 @@ TEST_F(Centre, BadInputIsSetAsideWithItsReasonAndNeverLost)
     mkdir((aside + "/mail").c_str(), 0755);
     Write(aside + "/mail/note.txt", "earlier");
 
-    const Collector::Counts c = Collect();
+    c = Collect();
     EXPECT_EQ(3, c.setAside) << log.str();
     EXPECT_EQ(0, c.stored);
     EXPECT_TRUE(Rows().empty());
