@@ -144,10 +144,11 @@ void CentreServer::Answer(int connection)
     }
     if (page == 0) {
         std::vector<CentreStore::Row> rows;
-        if (!store.Registrations(rows, true))
+        std::vector<CentreStore::RejectRow> rejects;
+        if (!store.Registrations(rows, true) || !store.Rejects(rejects))
             Respond(connection, 500, ErrorPage(500, store.Error()));
         else
-            Respond(connection, 200, ListPage(rows));
+            Respond(connection, 200, ListPage(rows, rejects));
         return;
     }
     CentreStore::Row row;

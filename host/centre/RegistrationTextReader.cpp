@@ -9,6 +9,21 @@ bool Fail(std::string* why, const std::string& reason)
         *why = reason;
     return false;
 }
+
+// "Content-Transfer-Encoding: quoted-printable" or base64, in any case.
+bool IsEncodedBody(const std::string& line)
+{
+    static const char header[] = "content-transfer-encoding:";
+    const std::size_t n = sizeof header - 1;
+    if (line.size() < n)
+        return false;
+    std::string lower;
+    for (char c : line)
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower.compare(0, n, header) != 0)
+        return false;
+    return lower.find("quoted-printable", n) != std::string::npos || lower.find("base64", n) != std::string::npos;
+}
 }  // namespace
 
 bool ReadRegistrationTexts(const std::string& bytes, std::vector<CentreFields>& registrations, std::string* why)
@@ -39,6 +54,11 @@ bool ReadRegistrationTexts(const std::string& bytes, std::vector<CentreFields>& 
             line.pop_back();
         const std::string where = "line " + std::to_string(number);
         if (!inside) {
+            // A mail saved whole whose body is encoded would give values
+            // that are not the bytes sent.
+            if (registrations.empty() && IsEncodedBody(line))
+                return Fail(why, where + ": an encoded mail body (" + line +
+                                     "): save the registration as plain text");
             if (line == ">BeginFields") {
                 inside = true;
                 current.clear();

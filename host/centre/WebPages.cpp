@@ -76,7 +76,7 @@ std::string HtmlText(const std::string& windows1252)
     return out;
 }
 
-std::string ListPage(const std::vector<CentreStore::Row>& rows)
+std::string ListPage(const std::vector<CentreStore::Row>& rows, const std::vector<CentreStore::RejectRow>& rejects)
 {
     std::string page = Head("Registrations received");
     page += "<h1>Registrations received</h1>\n<p id=\"count\">" + std::to_string(rows.size()) +
@@ -90,6 +90,12 @@ std::string ListPage(const std::vector<CentreStore::Row>& rows)
                 Cell(ValueOf(row.fields, "LNAM")) + Cell(ValueOf(row.fields, "EMAL")) +
                 "<td class=\"duplicates\">" + std::to_string(row.duplicates) + "</td></tr>\n";
     }
+    page += "</table>\n<h2>Set aside</h2>\n";
+    if (rejects.empty())
+        return page + "<p id=\"rejects\">Nothing was set aside.</p>\n</body></html>\n";
+    page += "<table id=\"rejects\"><tr><th>Noted</th><th>Method</th><th>File</th><th>Reason</th><th>Kept at</th></tr>\n";
+    for (const auto& r : rejects)
+        page += "<tr>" + Cell(r.noted) + Cell(r.method) + Cell(r.source) + Cell(r.reason) + Cell(r.keptAt) + "</tr>\n";
     return page + "</table>\n</body></html>\n";
 }
 

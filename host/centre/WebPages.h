@@ -8,7 +8,10 @@
 // turned from Windows-1252 into UTF-8 and HTML-escaped; control bytes show
 // as \xNN.
 std::string HtmlText(const std::string& windows1252);
-std::string ListPage(const std::vector<CentreStore::Row>& rows);
+// Every registration; then what was set aside, so nothing that arrived is
+// out of sight.
+std::string ListPage(const std::vector<CentreStore::Row>& rows,
+                     const std::vector<CentreStore::RejectRow>& rejects = {});
 std::string RegistrationPage(const CentreStore::Row& row, const std::vector<CentreStore::DeliveryRow>& deliveries);
 std::string ErrorPage(int status, const std::string& text);
 

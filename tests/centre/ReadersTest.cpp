@@ -66,6 +66,9 @@ TEST(RegistrationText, BadTextsSayWhy)
         {">BeginFields\nPROD:BRV2\n>BeginFields\nPROD:BRV2\n>EndFields\n",
          "line 3: >BeginFields inside a registration (no >EndFields before it)"},
         {">BeginFields\nPROD:BRV2\n>EndFields\n>BeginFields\nPROD:", "cut short: line 5 has no line end and no >EndFields follows"},
+        {"From: a\nContent-Transfer-Encoding: Quoted-Printable\n\n>BeginFields\nFNAM:Zo=EB\n>EndFields\n",
+         "line 2: an encoded mail body (Content-Transfer-Encoding: Quoted-Printable): save the registration as plain "
+         "text"},
     };
     for (const Case& c : cases) {
         std::vector<CentreFields> got;

@@ -47,6 +47,7 @@ TEST(CentreServer, AnswersGetOnlyAndEscapesWhatItShows)
         bool duplicate = false;
         ASSERT_TRUE(store.Deliver({"ftp", "2026-12-19T00:00:00Z", "/drop/x.reg", ""},
                                   {{"PROD", "BRV2"}, {"FNAM", "<script>alert(1)</script>"}}, &id, &duplicate));
+        ASSERT_TRUE(store.Reject("mail", "/mail/<b>.txt", "line 2: not a field line", "/aside/mail/<b>.txt"));
     }
     CentreServer server(path);
     std::string why;
@@ -60,6 +61,7 @@ TEST(CentreServer, AnswersGetOnlyAndEscapesWhatItShows)
         const char* contains;
     } cases[] = {
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200 OK\r\n", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"GET /index.html HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\n", "<td>/mail/&lt;b&gt;.txt</td><td>line 2: not a field line</td>"},
         {"GET /registration/1 HTTP/1.0\r\n\r\n", "HTTP/1.1 200 OK\r\n", "<td>FNAM</td>"},
         {"GET /registration/2 HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n", "No registration 2"},
         {"GET /centre.db HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n", "Not found"},

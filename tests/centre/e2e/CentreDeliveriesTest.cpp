@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -22,6 +23,8 @@ namespace {
 const char* const kNoteUpload = "Zo\xeb & Chlo\xe9 <i, \"upload\" \x80 5";
 const char* const kNoteModem = "by modem, 'call' & <b";
 const char* const kNoteMail = "saved \xabmail\xbb file; a=b, c";
+
+const char* const kBrowserKey = "Software\\Wine\\WineBrowser";
 
 class CentreDeliveries : public ::testing::Test {
 protected:
@@ -35,8 +38,14 @@ protected:
         // Addresses opened through the shell (the thank-you page) reach a
         // browser that does nothing.
         HKEY key;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kBrowserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+            char before[1024];
+            DWORD size = sizeof before;
+            hadBrowsers = RegQueryValueExA(key, "Browsers", nullptr, nullptr, reinterpret_cast<BYTE*>(before), &size) ==
+                          ERROR_SUCCESS;
+            if (hadBrowsers)
+                browsersBefore.assign(before, size);
             const char browsers[] = FW_QUIET_BROWSER;
             RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsers), sizeof browsers);
             RegCloseKey(key);
@@ -50,7 +59,19 @@ protected:
         WriteProfileStringA("Mail", "MAPI", "1");
         if (ui.IsRunning())
             ui.Terminate();
+        // The prefix is the other tests' too: its browser setting as it was.
+        HKEY key;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kBrowserKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+            if (hadBrowsers)
+                RegSetValueExA(key, "Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browsersBefore.data()),
+                               static_cast<DWORD>(browsersBefore.size()));
+            else
+                RegDeleteValueA(key, "Browsers");
+            RegCloseKey(key);
+        }
     }
+    bool hadBrowsers = false;
+    std::string browsersBefore;
 
     HWND Visible(const char* tag) { return ShownElement(ui, wizard, tag); }
 
@@ -87,6 +108,19 @@ protected:
                                  timeoutMs));
         ui.Settle();
     }
+    // Register by modem until the host has noted the call: the line's first
+    // call on some runs meets a modem that never answers (the modem tests
+    // leave that call out too), and a buyer would press Register again.
+    void RegisterByModem(int calls)
+    {
+        Choose(";MDR");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            Register(180000);
+            if (ui.WaitUntil([&] { return CallsLogged() >= calls; }, 30000) || !ui.IsRunning())
+                return;
+            std::printf("the modem call reached no host; registering again\n");
+        }
+    }
 };
 
 TEST_F(CentreDeliveries, EachMethodDeliversAndOneRegistrationTwice)
@@ -96,8 +130,7 @@ TEST_F(CentreDeliveries, EachMethodDeliversAndOneRegistrationTwice)
     //    sends the same registration over the Internet.
     WriteHostFile("behaviour", "garbage\n");
     FillIn(kNoteUpload);
-    Choose(";MDR");
-    Register(180000);
+    RegisterByModem(1);
     ASSERT_TRUE(ui.IsRunning());
     EXPECT_EQ(1, CallsLogged());
     EXPECT_NE(nullptr, Visible("-REG")) << "a failed call leaves the wizard on its page";
@@ -111,9 +144,8 @@ TEST_F(CentreDeliveries, EachMethodDeliversAndOneRegistrationTwice)
     // 2. Another buyer by modem, answered.
     WriteHostFile("behaviour", "connect\n");
     FillIn(kNoteModem);
-    Choose(";MDR");
-    Register(180000);
-    ASSERT_TRUE(ui.WaitUntil([] { return CallsLogged() >= 2; }, 30000));
+    RegisterByModem(2);
+    ASSERT_EQ(2, CallsLogged());
     EXPECT_NE(std::string::npos, ReadHostFile("store\\calls.log").find("answered=1 packets=3"))
         << ReadHostFile("store\\calls.log");
     ui.Terminate();

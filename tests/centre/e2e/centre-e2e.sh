@@ -20,14 +20,18 @@ fail() { echo "centre-e2e: $*" >&2; exit 1; }
 
 "$wine_run" "$deliveries" --gtest_brief=1 || fail "the wizard's deliveries failed"
 
+# A call record cut short, as a damaged disc would leave it: set aside.
+head -c 150 "$FW_HOST_DIR/store/call-0002.rec" >"$FW_HOST_DIR/store/call-0099.rec"
 store="$work/centre.db"
 "$centre" collect --store "$store" --ftp "$drop" --modem "$FW_HOST_DIR/store" --mail "$FW_HOST_DIR/mail" \
-  >"$work/collect-1.txt"
+  --set-aside "$work/aside" >"$work/collect-1.txt"
 rc=$?
 cat "$work/collect-1.txt"
-[ $rc = 0 ] || fail "collect ended with $rc"
+[ $rc = 1 ] || fail "collect ended with $rc, not 1 (something set aside)"
+cmp -s "$FW_HOST_DIR/store/call-0099.rec" "$work/aside/modem/call-0099.rec" || fail "the cut record was not kept aside"
+grep -q '^reason: cut short: frame ' "$work/aside/modem/call-0099.rec.reason" || fail "no reason beside the cut record"
 "$centre" collect --store "$store" --ftp "$drop" --modem "$FW_HOST_DIR/store" --mail "$FW_HOST_DIR/mail" \
-  >"$work/collect-2.txt" || fail "the second collect ended with $?"
+  --set-aside "$work/aside" >"$work/collect-2.txt" || fail "the second collect ended with $?"
 cat "$work/collect-2.txt"
 "$centre" export --store "$store" --output "$work/registrations.csv" || fail "export ended with $?"
 cp "$work/registrations.csv" "$artifacts/"

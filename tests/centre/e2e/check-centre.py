@@ -47,7 +47,9 @@ fields = {r[0]: db.execute("SELECT tag, value FROM fields WHERE registration=? O
 deliveries = {r[0]: db.execute("SELECT method, source FROM deliveries WHERE registration=? ORDER BY id",
                                (r[0],)).fetchall() for r in rows}
 check(len(rows) == 3, "three registrations, not %d: %r" % (len(rows), rows))
-check(db.execute("SELECT count(*) FROM rejects").fetchone()[0] == 0, "nothing set aside")
+rejects = db.execute("SELECT source, reason FROM rejects").fetchall()
+check(len(rejects) == 1 and rejects[0][0].endswith("/call-0099.rec") and rejects[0][1].startswith("cut short: frame "),
+      "only the cut call record set aside: %r" % rejects)
 notes = {b"Zo\xeb & Chlo\xe9 <i, \"upload\" \x80 5": "upload twice",
          b"by modem, 'call' & <b": "modem", b"saved \xabmail\xbb file; a=b, c": "mail"}
 by_note = {}
@@ -75,7 +77,7 @@ for name in ("modem", "mail"):
         check(dict((r[0], r[4]) for r in rows)[rid] == 0, "%s has no further delivery" % name)
 f = dict(fields[by_note["modem"]]) if "modem" in by_note else {}
 check(f.get(b"FNAM") == b"Ann" and f.get(b"STAT") == b"CA" and f.get(b"MFGR") == b"BRVL", "the walk's answers")
-check("0 new, 0 again (further deliveries), 4 files met before" in open(again).read(),
+check("0 new, 0 again (further deliveries), 5 files met before" in open(again).read(),
       "collecting again changes nothing: " + open(again).read())
 
 # The CSV: one row per registration, every field in its column, bytes kept.
@@ -122,6 +124,8 @@ def cells(name):
 
 listing = cells("list.html")
 check(not listing.inner, "no markup from values in the list: %r" % listing.inner)
+check(any(c.endswith("/call-0099.rec") for c in listing.cells) and
+      any(c.startswith("cut short: frame ") for c in listing.cells), "the list shows what was set aside and why")
 for rid, method, source, product, dups in rows:
     page = cells("registration-%d.html" % rid)
     check(not page.inner, "no markup from values on page %d: %r" % (rid, page.inner))
