@@ -162,7 +162,7 @@ TEST_F(ShippedWizardByModem, OneRunThroughFaultsRepliesAndAnOrder)
     // the host's commands act on the page being shown, the one before the
     // sending page after PSCR.
     const int callsBefore = CallsLogged();
-    HostMeets("connect\n", "PSCR\nSETF AGE1 14\nHIDF NSPY\n");
+    HostMeets("connect\n", "PSCR\nSETF AGE1 14\nHIDF NSPY\nTCMD >CAPTION -TCM 16 380 300 16 Received by modem\n");
     Attempt a = Register();
     EXPECT_EQ("M", a.status) << Joined(a.shown);
     ASSERT_EQ(callsBefore + 1, CallsLogged());
@@ -178,10 +178,12 @@ TEST_F(ShippedWizardByModem, OneRunThroughFaultsRepliesAndAnOrder)
     EXPECT_EQ(nullptr, Visible("-REG"));
     EXPECT_EQ("14", ui.TextOf(Visible("AGE1")));                       // SETF
     EXPECT_EQ(nullptr, Visible("NSPY"));                               // HIDF
+    EXPECT_NE(nullptr, Visible("-TCM")) << ui.DumpTree(wizard);        // TCMD
     Press("-NEX");
     ASSERT_NE(nullptr, Visible("-REG")) << ui.DumpTree(wizard);
 
-    // The second call of the run orders and carries the host's value.
+    // The second call of the run orders, by modem still (the host's script
+    // line left the method chosen alone), and carries the host's value.
     HostMeets("connect\n", "PSCR\nHIDF AGE1\nSHOF AGE1\n");
     a = Register();
     EXPECT_EQ("M", a.status) << Joined(a.shown);
@@ -200,13 +202,11 @@ TEST_F(ShippedWizardByModem, OneRunThroughFaultsRepliesAndAnOrder)
     EXPECT_TRUE(ui.WaitUntil([&] { return Visible("-RGS") && IsWindowEnabled(wizard); }, 10000))
         << ui.DumpTree(wizard);
 
-    // A script line from the host runs on the page shown; with no page
-    // moved, the wizard goes on to its own success page.
-    HostMeets("connect\n", "TCMD >CAPTION -TCM 16 380 300 16 Received by modem\n");
+    // An answer without commands: the wizard goes on to its own success page.
+    HostMeets("connect\n", "");
     a = Register();
     EXPECT_EQ("M", a.status) << Joined(a.shown);
     EXPECT_EQ(0u, LatestStored().find("TYPE:Order\n"));
-    EXPECT_NE(nullptr, ui.FindByTag(wizard, "-TCM")) << ui.DumpTree(wizard);
     EXPECT_TRUE(ui.WaitUntil([&] { return Visible("-QTB") != nullptr; }, 10000)) << ui.DumpTree(wizard);
 }
 
