@@ -19,26 +19,12 @@ PtyLine::~PtyLine()
 
 bool PtyLine::Open(std::string* error)
 {
-    // A line on the system's first pseudo-terminal, /dev/pts/0, was seen
-    // never to answer as a COM port under Wine (where the terminal is also
-    // the machine's console); the line takes the next one, and the first
-    // is given back once the line has its own.
-    int spare = -1;
-    for (;;) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-            *error = std::string("no pseudo-terminal: ") + std::strerror(errno);
-            if (spare >= 0)
-                close(spare);
-            return false;
-        }
-        terminal_ = ptsname(master_);
-        if (terminal_ != "/dev/pts/0" || spare >= 0)
-            break;
-        spare = master_;
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        *error = std::string("no pseudo-terminal: ") + std::strerror(errno);
+        return false;
     }
-    if (spare >= 0)
-        close(spare);
+    terminal_ = ptsname(master_);
     keeper_ = open(terminal_.c_str(), O_RDWR | O_NOCTTY);
     if (keeper_ < 0) {
         *error = "cannot open " + terminal_ + ": " + std::strerror(errno);

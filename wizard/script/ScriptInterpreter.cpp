@@ -128,6 +128,14 @@ void ScriptInterpreter::RunScript(KvInStream* source)
         wizard_->GoToPage(0);
 }
 
+void ScriptInterpreter::RunLines(KvInStream* source)
+{
+    const bool wasNested = nested_;
+    nested_ = true;
+    RunScript(source);
+    nested_ = wasNested;
+}
+
 void ScriptInterpreter::IncludeFile(const std::string& path)
 {
     // A file that is already being read (it includes itself, directly or

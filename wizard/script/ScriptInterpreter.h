@@ -37,6 +37,10 @@ public:
     // Reads source (or the current one) to its END or end of data. A given
     // source is current only during the call.
     void RunScript(KvInStream* source = nullptr);
+    // Runs lines handed in while the wizard is shown (the registration
+    // host's script commands): like an included file's, they leave the page
+    // shown alone instead of starting the wizard again at its first page.
+    void RunLines(KvInStream* source);
     bool HasSource() const { return source_ != nullptr; }
     void IncludeFile(const std::string& path);
     // Clears everything the last script defined and runs the built-in

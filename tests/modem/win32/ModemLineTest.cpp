@@ -3,6 +3,7 @@
 // provider dials it with Hayes commands.
 #include "HostFolder.h"
 #include "FieldList.h"
+#include "IdleHook.h"
 #include "Win32ModemRegistrar.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ FieldList Registration(const char* first = "Jane")
 
 Win32ModemRegistrar::Settings Settings()
 {
+    // As the wizard has it: the status line's pacing keeps the windows
+    // answering.
+    InstallPumpingPacer();
     Win32ModemRegistrar::Settings s;
     s.defaultNumber = "5550127";
     s.directNumber = "6135550127";

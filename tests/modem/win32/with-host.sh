@@ -6,13 +6,13 @@ set -u
 host="$1"
 shift
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/wine-env"
-fw_ensure_prefix
+fw_modem_line
 dir="$(mktemp -d /tmp/fwline-XXXXXX)"
 : >"$dir/behaviour"
 : >"$dir/reply"
 mkfifo "$dir/ready"
 "$host" --store "$dir/store" --behaviour "$dir/behaviour" --reply "$dir/reply" \
-  --link "$WINEPREFIX/dosdevices/com1" "${FW_HOST_ARGS[@]+"${FW_HOST_ARGS[@]}"}" >"$dir/ready" &
+  --link "$FW_MODEM_LINE" "${FW_HOST_ARGS[@]+"${FW_HOST_ARGS[@]}"}" >"$dir/ready" &
 pid=$!
 read -r word terminal <"$dir/ready"
 if [ "$word" != ready ]; then

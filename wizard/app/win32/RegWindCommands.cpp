@@ -195,7 +195,9 @@ void RegWind::RunScriptText(const std::string& text)
     const int was = currentPage_;
     KvTextStream script(text);
     KvWind* previous = interpreter_->SelectPage(Page(currentPage_));
-    interpreter_->RunScript(&script);
+    // Through the first page and back would take the first page's method
+    // over the one chosen on the page shown.
+    interpreter_->RunLines(&script);
     interpreter_->SelectPage(previous);
     GoToPage(was);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "LineFunctions.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     std::string ErrorText(long code);
 
     void SetDeviceCallback(DeviceCallback callback) { deviceCallback_ = std::move(callback); }
-    void SetCancelFlag(const volatile long* flag) { cancelFlag_ = flag; }
+    void SetCancelFlag(const volatile std::int32_t* flag) { cancelFlag_ = flag; }
     void SetTraceFlag(int flag) { traceFlag_ = flag; }
     // The serial handle of the connected call; the taker closes it.
     HANDLE TakeCommHandle();
@@ -64,7 +65,7 @@ private:
     DWORD lastState_ = 0;
     LONG replyResult_ = 0;
     bool stateSeen_ = false, connected_ = false, replyReceived_ = false, hangupBusy_ = false, failed_ = false;
-    const volatile long* cancelFlag_ = nullptr;
+    const volatile std::int32_t* cancelFlag_ = nullptr;
     int traceFlag_ = 0;
     DWORD version_ = 0;
     TextTable* texts_;

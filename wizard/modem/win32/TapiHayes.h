@@ -16,7 +16,7 @@ public:
     ~TapiSerial() override;
     // Opens the line and calls number(); 1 when connected.
     long Open() override;
-    virtual void SetCancelFlag(const volatile long* flag) { line_.SetCancelFlag(flag); }
+    virtual void SetCancelFlag(const volatile std::int32_t* flag) { line_.SetCancelFlag(flag); }
     virtual void LineClosed();
     virtual ComLineMgr& GetLineMgr() { return line_; }
 

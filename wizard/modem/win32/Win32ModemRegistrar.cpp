@@ -1,12 +1,15 @@
 #include "Win32ModemRegistrar.h"
 
 #include "BuildSettings.h"
+#include "DialogStaticDisplayer.h"
 #include "Dumper.h"
 #include "FieldList.h"
 #include "FileSink.h"
+#include "IdleHook.h"
 #include "LineFunctions.h"
-#include "ModemStatusWindow.h"
+#include "ModemCallStatus.h"
 #include "ResourceLines.h"
+#include "StatusDialog.h"
 #include "StringTableMgr.h"
 #include "TapiHayes.h"
 #include "Win32ModemClock.h"
@@ -41,15 +44,37 @@ Win32ModemRegistrar::Win32ModemRegistrar(ModemWizardLink& wizard, Settings setti
 bool Win32ModemRegistrar::RegisterByModem(FieldList& record)
 {
     SetBuiltInLinePort(settings_.port);
-    ScriptTexts texts;
-    Win32ModemClock clock;
-    ModemStatusWindow status(wizard_.Window(), kStatusTemplate + wizard_.LanguageOffset(), kStatusDelayTenths);
-    FileSink dumpFile;
-    Dumper dumper(wizard_.TraceSink());
+    HWND wizard = wizard_.Window();
+    gCancelFlag = 0;
+    auto makeDialog = [wizard](int templateId) {
+        auto dialog = std::make_unique<StatusDialog>(templateId, wizard);
+        dialog->SetCancelFlag(&gCancelFlag);
+        return dialog->Create() ? std::move(dialog) : nullptr;
+    };
+    // The status dialog in the wizard's language; English where a language
+    // has no template of its own.
+    std::unique_ptr<StatusDialog> dialog = makeDialog(kStatusTemplate + wizard_.LanguageOffset());
+    if (!dialog && wizard_.LanguageOffset() != 0)
+        dialog = makeDialog(kStatusTemplate);
+    if (!dialog)
+        return false;
+    ShowWindow(dialog->Handle(), SW_SHOW);
+    if (wizard)
+        EnableWindow(wizard, FALSE);
+    SetIdleHook(StatusDialog::AnimateHook, dialog.get());
+    DialogStaticDisplayer* line = dialog->AttachDisplayer(ModemCallStatus::kTextControl);
+    line->SetClearFirst(true);
+    line->SetDelay(kStatusDelayTenths);
+
     bool result = false;
     {
+        ScriptTexts texts;
+        Win32ModemClock clock;
+        ModemCallStatus status(*dialog, *line);
+        FileSink dumpFile;
+        Dumper dumper(wizard_.TraceSink());
         TapiHayes device(clock, record.GetValue("CmDv"), &texts);
-        device.SetCancelFlag(status.CancelFlag());
+        device.SetCancelFlag(&gCancelFlag);
         device.SetIdle(&status);
         device.SetStatusDisplayer(&status);
         device.SetLogDisplayer(wizard_.TraceSink());
@@ -72,6 +97,14 @@ bool Win32ModemRegistrar::RegisterByModem(FieldList& record)
         result = call.Run(record, wizard_.ProductInfo(), wizard_.Ordered(), &wizard_.Commands());
         if (result)
             wizard_.SetOrdered();
+        // The device goes before the dialog: its last hang-up still writes
+        // to the status line and waits through the idle routine.
+    }
+    SetIdleHook(nullptr, nullptr);
+    dialog.reset();   // the wizard is enabled again
+    if (wizard) {
+        SetForegroundWindow(wizard);
+        SetActiveWindow(wizard);
     }
     return result;
 }
