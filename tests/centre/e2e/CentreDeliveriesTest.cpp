@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -108,18 +107,12 @@ protected:
                                  timeoutMs));
         ui.Settle();
     }
-    // Register by modem until the host has noted the call: the line's first
-    // call on some runs meets a modem that never answers (the modem tests
-    // leave that call out too), and a buyer would press Register again.
+    // Register by modem and wait until the host has noted the call.
     void RegisterByModem(int calls)
     {
         Choose(";MDR");
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            Register(180000);
-            if (ui.WaitUntil([&] { return CallsLogged() >= calls; }, 30000) || !ui.IsRunning())
-                return;
-            std::printf("the modem call reached no host; registering again\n");
-        }
+        Register(180000);
+        EXPECT_TRUE(ui.WaitUntil([&] { return CallsLogged() >= calls; }, 30000)) << "the modem call reached no host";
     }
 };
 
