@@ -35,6 +35,20 @@ TEST(KString, AssignAppendAndFindStayWithinCapacity)
     EXPECT_EQ(4, s.Find("de", 2, 1));
 }
 
+TEST(KString, ALargerBufferStillHoldsAtMost255Characters)
+{
+    // The length lives in one byte, whatever the buffer's size.
+    std::uint8_t buffer[400];
+    KString s(buffer, sizeof buffer);
+    const std::string longText(300, 'x');
+    s.Assign(longText.data(), longText.size());
+    EXPECT_EQ(255, s.Length());
+    s.AppendChar('y');
+    s.Append("zz");
+    EXPECT_EQ(255, s.Length());
+    EXPECT_EQ(std::string(255, 'x'), std::string(s.Chars(), s.Length()));
+}
+
 TEST(Field, TextForms)
 {
     Field f("FNAM", "Ann", 3);
