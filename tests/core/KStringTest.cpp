@@ -67,6 +67,17 @@ TEST(Field, TextForms)
     EXPECT_STREQ("Ann", buffer);
 }
 
+TEST(Field, ARecordNeverCarriesAZeroByteInsideItsText)
+{
+    // A reader takes the text up to the first zero byte and what follows as
+    // the next record ("PRNM:Other" here), so a value is sent up to its first
+    // zero byte.
+    Field f("MFGR", "BR\0PRNM:Other", 13);
+    std::string out;
+    f.WriteRecord(out);
+    EXPECT_EQ(std::string("MFGR:BR\0", 8), out);
+}
+
 TEST(Field, ParseTakesOnlyTheTagColonForm)
 {
     struct Case {
