@@ -60,9 +60,11 @@ void Field::GetTag(char* out) const
 
 void Field::WriteRecord(std::string& out) const
 {
+    // The zero byte ends the text: a value holding one goes up to it, so the
+    // bytes after it never read as a record of their own.
     out.append(tag_, 4);
     out.push_back(':');
-    out.append(Chars(), Length());
+    out.append(Chars(), strnlen(Chars(), Length()));
     out.push_back('\0');
 }
 

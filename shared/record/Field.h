@@ -30,7 +30,7 @@ public:
 
     virtual void SetTagAndValue(const char* tag, const KString& value);
     virtual void GetTag(char* out) const;
-    // tag ':' value and one zero byte
+    // tag ':' value (up to a zero byte in it) and one zero byte
     virtual void WriteRecord(std::string& out) const;
     // Copies the value, terminated, into a buffer of 256 bytes.
     virtual void GetValue(char* buffer) const;

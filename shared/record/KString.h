@@ -22,7 +22,8 @@ public:
     int Find(const char* chars, std::size_t count, int start) const;
 
     int Length() const { return data_[0]; }
-    int MaxLength() const { return capacity_ - 1; }
+    // The length byte counts to 255, however large the buffer.
+    int MaxLength() const { return capacity_ > 256 ? 255 : capacity_ - 1; }
     const char* Chars() const { return reinterpret_cast<const char*>(data_ + 1); }
     // The length-prefixed form: byte 0 the length, then the characters.
     const std::uint8_t* Raw() const { return data_; }

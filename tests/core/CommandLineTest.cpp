@@ -78,3 +78,12 @@ TEST(KvCommandLineInfo, StandardTreatmentForOtherSwitches)
     EXPECT_EQ("R", flags);
     noHeaders.GetLaunchFlags(nullptr);   // no destination: nothing happens
 }
+
+TEST(KvCommandLineInfo, AnArgumentIsReadToIts255thCharacter)
+{
+    FieldList headers;
+    KvCommandLineInfo info(&headers);
+    ParseCommandLine("/PRNM=" + std::string(300, 'x') + "/VERS=2", info);
+    EXPECT_EQ(std::string(250, 'x'), headers.GetValue("PRNM"));
+    EXPECT_EQ(nullptr, headers.Find("VERS"));
+}

@@ -35,6 +35,20 @@ TEST(KString, AssignAppendAndFindStayWithinCapacity)
     EXPECT_EQ(4, s.Find("de", 2, 1));
 }
 
+TEST(KString, ALargerBufferStillHoldsAtMost255Characters)
+{
+    // The length lives in one byte, whatever the buffer's size.
+    std::uint8_t buffer[400];
+    KString s(buffer, sizeof buffer);
+    const std::string longText(300, 'x');
+    s.Assign(longText.data(), longText.size());
+    EXPECT_EQ(255, s.Length());
+    s.AppendChar('y');
+    s.Append("zz");
+    EXPECT_EQ(255, s.Length());
+    EXPECT_EQ(std::string(255, 'x'), std::string(s.Chars(), s.Length()));
+}
+
 TEST(Field, TextForms)
 {
     Field f("FNAM", "Ann", 3);
@@ -51,6 +65,17 @@ TEST(Field, TextForms)
     char buffer[256];
     f.GetValue(buffer);
     EXPECT_STREQ("Ann", buffer);
+}
+
+TEST(Field, ARecordNeverCarriesAZeroByteInsideItsText)
+{
+    // A reader takes the text up to the first zero byte and what follows as
+    // the next record ("PRNM:Other" here), so a value is sent up to its first
+    // zero byte.
+    Field f("MFGR", "BR\0PRNM:Other", 13);
+    std::string out;
+    f.WriteRecord(out);
+    EXPECT_EQ(std::string("MFGR:BR\0", 8), out);
 }
 
 TEST(Field, ParseTakesOnlyTheTagColonForm)

@@ -74,6 +74,8 @@ TEST(GetExternalFields, ReplacesHeadersAndChoosesTheStartPage)
         {"PROD:BRV2\r=SRM:0\rREGI:42\r", false},
         {"PROD:BRV2\r\n=SRM:1\r\nREGI:42\r\n", true},
         {"PROD:BRV2\n=SRM:1\nbad\nREGI:42", true},
+        {"PROD:BRV2\r=SRM:1\r=SRM:0\rREGI:42\r", true},   // a later entry does not undo it
+        {"PROD:BRV2\r=SRM:0\r=SRM:1\rREGI:42\r", true},
     };
     for (const Case& c : cases) {
         ScriptFixture f;

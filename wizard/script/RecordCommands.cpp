@@ -103,7 +103,7 @@ void GetExternalFields(ScriptInterpreter& s)
         return;
     }
     FieldList fields, controls;
-    ParseExternalFields(KvTextStream::FromFileBytes(bytes), &fields, &controls);
+    const bool alternateStart = ParseExternalFields(KvTextStream::FromFileBytes(bytes), &fields, &controls);
     if (!wizard)
         return;
     RegistrationRecord& record = wizard->Record();
@@ -111,14 +111,14 @@ void GetExternalFields(ScriptInterpreter& s)
     record.Headers().Merge(fields);
     record.InitialValues().Merge(fields);
     record.ControlEntries() = controls;
-    const Field* srm = controls.Find("=SRM");
-    wizard->SetAlternateStart(srm && srm->Length() > 0 && srm->Chars()[0] == '1');
+    wizard->SetAlternateStart(alternateStart);
 }
 
 }  // namespace
 
-void ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls)
+bool ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls)
 {
+    bool alternateStart = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", pos);
@@ -131,11 +131,15 @@ void ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList*
         Field f;
         if (!f.Parse(record))
             continue;
-        if (f.Tag()[0] == '=')
+        if (f.Tag()[0] == '=') {
+            if (f.HasTag("=SRM") && f.Length() > 0 && f.Chars()[0] == '1')
+                alternateStart = true;
             controls->SetField(f);
-        else
+        } else {
             fields->SetField(f);
+        }
     }
+    return alternateStart;
 }
 
 void SubstituteHeaders(KvStringList& list, const FieldList& headers)

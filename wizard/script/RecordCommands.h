@@ -14,5 +14,6 @@ void RegisterRecordCommands(ScriptInterpreter& interpreter);
 void SubstituteHeaders(KvStringList& list, const FieldList& headers);
 
 // Reads an external field file's records into fields and control entries.
-// Records end at a carriage return, a line feed or both.
-void ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls);
+// Records end at a carriage return, a line feed or both. True when any
+// "=SRM" entry begins with '1' (the alternate start page).
+bool ParseExternalFields(const std::string& bytes, FieldList* fields, FieldList* controls);
