@@ -33,8 +33,10 @@ const char* kUsage =
     "  --behaviour FILE   what the next call meets, read at each command (default: connect):\n"
     "                     connect busy noanswer nocarrier nodialtone mute silent nakall garbage\n"
     "                     oversize badrecord padsilent, or drop N (the line drops after N bytes of data)\n"
-    "  --pad FILE         the PAD's settings over the build's (identity, password, address, banner,\n"
-    "                     direct NUMBERS: the numbers that reach the host without the network)\n";
+    "  --pad FILE         the PAD's settings over the build's, read again at each call (identity,\n"
+    "                     password, address, banner, direct NUMBERS: the numbers that reach the host\n"
+    "                     without the network, echo all|commands: whether the identity and password\n"
+    "                     are echoed too)\n";
 }  // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "PadSession.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -27,10 +28,10 @@ bool AllDigits(const std::string& text)
 
 std::string Trim(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos)
         return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 std::string Upper(std::string text)
@@ -45,13 +46,31 @@ std::string Upper(std::string text)
 bool PadSettings::ReachesHostDirectly(const std::string& dialled) const
 {
     const std::string digits = Digits(dialled);
-    for (const std::string& number : directNumbers) {
+    const std::vector<std::string> numbers = file.empty() ? directNumbers : AtCall().directNumbers;
+    for (const std::string& number : numbers) {
         const std::string direct = Digits(number);
         if (!direct.empty() && digits.size() >= direct.size() &&
             digits.compare(digits.size() - direct.size(), direct.size(), direct) == 0)
             return true;
     }
     return false;
+}
+
+PadSettings PadSettings::AtCall(std::string* error) const
+{
+    PadSettings now = *this;
+    now.file.clear();
+    if (file.empty())
+        return now;
+    PadSettings read = now;
+    std::string why;
+    if (!read.ReadFile(file, &why)) {
+        if (error)
+            *error = why;
+        return now;
+    }
+    read.file.clear();
+    return read;
 }
 
 bool PadSettings::ReadFile(const std::string& path, std::string* error)
@@ -61,6 +80,17 @@ bool PadSettings::ReadFile(const std::string& path, std::string* error)
         *error = "cannot read " + path;
         return false;
     }
+    // All or nothing: a faulty line changes no setting.
+    PadSettings read = *this;
+    if (!read.ReadLines(in, error))
+        return false;
+    *this = read;
+    file = path;
+    return true;
+}
+
+bool PadSettings::ReadLines(std::istream& in, std::string* error)
+{
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
@@ -83,6 +113,11 @@ bool PadSettings::ReadFile(const std::string& path, std::string* error)
             std::istringstream numbers(value);
             for (std::string n; numbers >> n;)
                 directNumbers.push_back(n);
+        } else if (key == "echo" && (value == "all" || value == "commands")) {
+            echoSecrets = value == "all";
+        } else if (key == "echo") {
+            *error = "echo takes all or commands, not " + value;
+            return false;
         } else {
             *error = "unknown PAD setting: " + key;
             return false;
@@ -100,7 +135,7 @@ PadSession::Got PadSession::ReadLine(std::string& line, bool hidden)
             return Got::Gone;
         if (byte < 0 || byte == '\n')
             continue;
-        if (echo_ && !hidden)
+        if (echo_ && (!hidden || settings_.echoSecrets))
             Say(std::string(1, static_cast<char>(byte)));
         if (byte == '\r')
             return Got::Line;
@@ -117,8 +152,10 @@ bool PadSession::SetParameters(const std::string& list)
     bool any = false;
     while (std::getline(in, pair, ',')) {
         const std::size_t colon = pair.find(':');
+        // X.3 references and values are small: three digits at most.
         if (colon == std::string::npos || !AllDigits(Trim(pair.substr(0, colon))) ||
-            !AllDigits(Trim(pair.substr(colon + 1))))
+            !AllDigits(Trim(pair.substr(colon + 1))) || Trim(pair.substr(0, colon)).size() > 3 ||
+            Trim(pair.substr(colon + 1)).size() > 3)
             return false;
         if (std::stoi(Trim(pair.substr(0, colon))) == 2)
             echo_ = std::stoi(Trim(pair.substr(colon + 1))) != 0;
@@ -130,6 +167,8 @@ bool PadSession::SetParameters(const std::string& list)
 bool PadSession::Run(std::string* why)
 {
     *why = "line gone before the dots";
+    if (!settingsError_.empty())
+        std::fprintf(stderr, "PAD settings kept from the start: %s\n", settingsError_.c_str());
     if (silent_) {
         while (channel_.ReadByte(60000) != -2) {
         }
@@ -148,7 +187,8 @@ bool PadSession::Run(std::string* why)
     *why = "line gone at the PAD";
     bool loggedOn = false;
     for (;;) {
-        // The identity is never echoed: a PAD hides what follows NUI.
+        // The identity is not echoed unless the network echoes everything:
+        // a PAD hides what follows NUI.
         std::string command;
         bool hidden = false;
         line.clear();
@@ -158,7 +198,7 @@ bool PadSession::Run(std::string* why)
                 return false;
             if (byte < 0 || byte == '\n')
                 continue;
-            if (echo_ && !hidden)
+            if (echo_ && (!hidden || settings_.echoSecrets))
                 Say(std::string(1, static_cast<char>(byte)));
             if (byte == '\r')
                 break;

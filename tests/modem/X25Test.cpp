@@ -3,8 +3,10 @@
 #include "Scramble.h"
 #include "SerialDevice.h"
 #include "X25.h"
+#include "../x25/ReceivedInDump.h"
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -176,6 +178,56 @@ TEST(X25, NoConnectedDeviceIsAFailure)
     X25 forgotten(&pad.device);
     forgotten.Forget();
     EXPECT_EQ(-108, forgotten.Logon());
+}
+
+TEST(X25, AnEchoOfTheIdentityOrPasswordIsMaskedInTheDump)
+{
+    // The network echoes everything typed, and answers as it goes; the
+    // echo arrives whole or byte by byte.
+    for (bool byteByByte : {false, true}) {
+        Pad pad;
+        pad.port.onWrite = [&pad, byteByByte](const std::string& block) {
+            if (byteByByte)
+                for (std::size_t i = 0; i < block.size(); ++i)
+                    pad.port.Arrive(pad.clock.now + 10 + 5 * i, block.substr(i, 1));
+            else
+                pad.port.Arrive(pad.clock.now + 10, block);
+            pad.Hear(block);
+        };
+        EXPECT_EQ(0, X25(&pad.device).Logon()) << byteByByte;
+        const std::string received = ReceivedInDump(pad.dump.text);
+        EXPECT_NE(std::string::npos, received.find("SITA NETWORK")) << received;
+        // The echo shows where each secret was, as stars.
+        const std::string identityStars = "NUI " + std::string(kIdentity.size(), '*') + "\r";
+        const std::string passwordStars = std::string(kPassword.size(), '*') + "\r";
+        const std::size_t identityAt = received.find(identityStars);
+        EXPECT_NE(std::string::npos, identityAt) << received;
+        EXPECT_NE(std::string::npos, received.find(passwordStars, identityAt + identityStars.size())) << received;
+        for (const std::string* secret : {&kIdentity, &kPassword}) {
+            EXPECT_EQ(std::string::npos, received.find(*secret)) << byteByByte;
+            EXPECT_EQ(std::string::npos, pad.dump.text.find(*secret)) << byteByByte;
+            // Nor any beginning of one longer than a byte.
+            EXPECT_EQ(std::string::npos, received.find(secret->substr(0, 2))) << byteByByte << received;
+        }
+        EXPECT_NE(std::string::npos, received.find("31100000127 connected")) << received;
+        // The device has its own dumper back once the logon is over.
+        EXPECT_EQ(&pad.dumper, pad.device.GetDumper());
+    }
+}
+
+TEST(X25, ALineCutInTheMiddleOfAnEchoedSecretLeavesNoPartOfIt)
+{
+    Pad pad;
+    pad.port.onWrite = [&pad](const std::string& block) {
+        // The line goes in the middle of the password's echo.
+        pad.port.Arrive(pad.clock.now + 10, block == kPassword + "\r" ? block.substr(0, 4) : block);
+        if (block != kPassword + "\r")
+            pad.Hear(block);
+    };
+    EXPECT_EQ(-108, X25(&pad.device).Logon());
+    const std::string received = ReceivedInDump(pad.dump.text);
+    EXPECT_EQ(std::string::npos, received.find(kPassword.substr(0, 2))) << received;
+    EXPECT_NE(std::string::npos, received.find("****")) << received;
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ public:
     void SetStatusDisplayer(ModemSink* sink) { statusDisplayer_ = sink; }
     void SetLogDisplayer(ModemSink* sink) { logDisplayer_ = sink; }
     void SetDumper(Dumper* dumper) { dumper_ = dumper; }
+    Dumper* GetDumper() const { return dumper_; }
     void SetVerbose(bool verbose) { verbose_ = verbose; }
     void SetIdle(ModemIdle* idle) { idle_ = idle; }
     void SetStrings(StringSource* strings, const char* scrambleKey);

@@ -1,6 +1,9 @@
 #include "X25.h"
 
 #include "CommDevice.h"
+#include "X25EchoMask.h"
+
+#include <memory>
 
 long X25::Send(int line, char append, bool scrambled)
 {
@@ -27,6 +30,11 @@ long X25::Logon()
     // not a logon that was not needed.
     if (!device.IsOpen() || device.Aborted())
         return kFailed;
+    // A network that echoes what is typed must not leave the identity or
+    // the password in the dump: masked while the logon runs.
+    std::unique_ptr<X25EchoMask> mask;
+    if (device.GetDumper())
+        mask = std::make_unique<X25EchoMask>(device);
     device.Log("Modem ConnectStat is true");
     device.ShowStatusVerbose("Connected - Starting X25 Login");
 

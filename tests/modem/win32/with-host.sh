@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs a command beside the registration host, whose line is the Wine
 # prefix's COM1: with-host.sh <host program> <command...>. The command finds
-# the host's folder (store, behaviour and reply files) in FW_HOST_DIR.
+# the host's folder (store, behaviour, reply and PAD files) in FW_HOST_DIR.
 set -u
 host="$1"
 shift
@@ -10,8 +10,9 @@ fw_modem_line
 dir="$(mktemp -d /tmp/fwline-XXXXXX)"
 : >"$dir/behaviour"
 : >"$dir/reply"
+: >"$dir/pad"
 mkfifo "$dir/ready"
-"$host" --store "$dir/store" --behaviour "$dir/behaviour" --reply "$dir/reply" \
+"$host" --store "$dir/store" --behaviour "$dir/behaviour" --reply "$dir/reply" --pad "$dir/pad" \
   --link "$FW_MODEM_LINE" "${FW_HOST_ARGS[@]+"${FW_HOST_ARGS[@]}"}" >"$dir/ready" &
 pid=$!
 read -r word terminal <"$dir/ready"
