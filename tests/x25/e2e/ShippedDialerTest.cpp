@@ -216,6 +216,14 @@ TEST_F(ShippedDialer, FollowsTheMethodAndPutsThePickedNumberInTheRecord)
     for (int id = 1; id <= 4; ++id)
         EXPECT_TRUE(ui.IsEnabled(Child(id))) << id;
     EXPECT_TRUE(ui.IsEnabled(dialer));
+    // The script's line: 160 by 240 at (145, 55) in the dialling details.
+    const RECT group = ui.ScreenRect(Tag("-HID"));
+    const RECT at = ui.ScreenRect(dialer);
+    EXPECT_EQ(145, at.left - group.left);
+    EXPECT_EQ(55, at.top - group.top);
+    EXPECT_EQ(160, at.right - at.left);
+    EXPECT_EQ(240, at.bottom - at.top);
+    ui.SaveScreenshot(work + "modem-page.bmp");
 
     // Country, then city, then number.
     ASSERT_TRUE(ui.SelectComboItem(Child(1), "Austria")) << ui.LastError();
