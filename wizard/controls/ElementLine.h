@@ -1,6 +1,7 @@
 #pragma once
 #include "KvInStream.h"
 
+#include <cstddef>
 #include <string>
 
 // What one element line of a page script says, read while the script is
@@ -17,3 +18,17 @@ struct ElementLine {
     std::string word;                    // a bitmap's name
     std::string text;
 };
+
+// The line of an element that sends a command: tag, rectangle, control id,
+// command, flags, then its text of at most textLimit characters.
+inline ElementLine ReadCommandElementLine(KvInStream& in, std::size_t textLimit)
+{
+    ElementLine line;
+    in.ReadTag(line.tag);
+    line.rect = in.ReadRect();
+    line.id = in.ReadNumber();
+    line.command = in.ReadNumber();
+    line.flags = static_cast<unsigned>(in.ReadNumber());
+    line.text = in.ReadText(textLimit);
+    return line;
+}

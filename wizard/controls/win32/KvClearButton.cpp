@@ -6,13 +6,8 @@ KvClearButton::KvClearButton(KvInStream& in, KvWind* parent) : KvClearButton(Rea
 
 ElementLine KvClearButton::ReadLine(KvInStream& in)
 {
-    ElementLine line;
-    in.ReadTag(line.tag);
-    line.rect = in.ReadRect();
-    line.id = in.ReadNumber();
-    line.command = in.ReadNumber();
-    line.flags = static_cast<unsigned>(in.ReadNumber());
-    in.ReadText(511);   // read and not used
+    ElementLine line = ReadCommandElementLine(in, 511);
+    line.text.clear();   // read and not used
     return line;
 }
 

@@ -23,14 +23,7 @@ KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags)
 
 ElementLine KvCombo::ReadLine(KvInStream& in)
 {
-    ElementLine line;
-    in.ReadTag(line.tag);
-    line.rect = in.ReadRect();
-    line.id = in.ReadNumber();
-    line.command = in.ReadNumber();
-    line.flags = static_cast<unsigned>(in.ReadNumber());
-    line.text = in.ReadText(98);
-    return line;
+    return ReadCommandElementLine(in, 98);
 }
 
 KvCombo::KvCombo(const ElementLine& line, KvWind* parent, unsigned defaultFlags) : KvControl(parent)

@@ -6,14 +6,7 @@ KvPushButton::KvPushButton(KvInStream& in, KvWind* parent) : KvPushButton(ReadLi
 
 ElementLine KvPushButton::ReadLine(KvInStream& in)
 {
-    ElementLine line;
-    in.ReadTag(line.tag);
-    line.rect = in.ReadRect();
-    line.id = in.ReadNumber();
-    line.command = in.ReadNumber();
-    line.flags = static_cast<unsigned>(in.ReadNumber());
-    line.text = in.ReadText(98);
-    return line;
+    return ReadCommandElementLine(in, 98);
 }
 
 KvPushButton::KvPushButton(const ElementLine& line, KvWind* parent) : KvControl(parent)

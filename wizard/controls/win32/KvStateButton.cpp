@@ -17,14 +17,7 @@ KvStateButton::KvStateButton(KvInStream& in, KvWind* parent, short kind) : KvSta
 
 ElementLine KvStateButton::ReadLine(KvInStream& in)
 {
-    ElementLine line;
-    in.ReadTag(line.tag);
-    line.rect = in.ReadRect();
-    line.id = in.ReadNumber();
-    line.command = in.ReadNumber();
-    line.flags = static_cast<unsigned>(in.ReadNumber());
-    line.text = in.ReadText(510);
-    return line;
+    return ReadCommandElementLine(in, 510);
 }
 
 KvStateButton::KvStateButton(const ElementLine& line, KvWind* parent, short kind) : KvControl(parent), kind_(kind)
