@@ -190,6 +190,8 @@ void HayesModem::FromCaller(std::uint8_t byte, Clock::time_point now)
         pluses_ = 0;
         if (behaviour_.dropAfter >= 0 && dataBytes_ >= behaviour_.dropAfter) {
             EndCall(true);
+            if (lineDropped_)
+                lineDropped_();
             return;
         }
         ++dataBytes_;

@@ -41,6 +41,10 @@ public:
     HayesModem(Settings settings, RegistrationStore& store, std::function<void(const std::string&)> toCaller);
     ~HayesModem();
 
+    // Called when the line drops in data mode: the caller's port loses its
+    // carrier.
+    void OnLineDrop(std::function<void()> dropped) { lineDropped_ = std::move(dropped); }
+
     // A byte from the caller, at its time on the line.
     void FromCaller(std::uint8_t byte, Clock::time_point now);
     // Moves time on: dialling results, guard times, the host's output.
@@ -57,6 +61,7 @@ private:
     Settings settings_;
     RegistrationStore& store_;
     std::function<void(const std::string&)> toCaller_;
+    std::function<void()> lineDropped_;
     State state_ = State::Command;
     bool echo_ = true, quiet_ = false, verbose_ = true;
     std::string line_;

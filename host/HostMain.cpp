@@ -87,21 +87,16 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    PtyLine line(settings.baud);
+    PtyLine line(settings.baud, link);
     std::string error;
     if (!line.Open(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (!link.empty()) {
-        unlink(link.c_str());
-        if (symlink(line.TerminalPath().c_str(), link.c_str()) != 0) {
-            std::perror(link.c_str());
-            return 1;
-        }
-    }
     RegistrationStore registrations(store);
     HayesModem modem(settings, registrations, [&](const std::string& bytes) { line.Send(bytes); });
+    bool dropped = false;
+    modem.OnLineDrop([&] { dropped = true; });
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::printf("ready %s\n", line.TerminalPath().c_str());
@@ -109,11 +104,20 @@ int main(int argc, char** argv)
     while (!gStop) {
         line.Pump(5);
         const auto now = PtyLine::Clock::now();
-        for (char c : line.Receive(now))
+        for (char c : line.Receive(now)) {
             modem.FromCaller(static_cast<std::uint8_t>(c), now);
+            if (dropped)
+                break;   // the rest was sent into a line that is gone
+        }
+        if (dropped) {
+            dropped = false;
+            if (!line.HangUp(&error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+            continue;
+        }
         modem.Tick(now);
     }
-    if (!link.empty())
-        unlink(link.c_str());
     return 0;
 }

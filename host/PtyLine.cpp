@@ -1,20 +1,39 @@
 #include "PtyLine.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
-PtyLine::PtyLine(long baud) : baud_(baud > 0 ? baud : 2400) {}
+PtyLine::PtyLine(long baud, std::string link) : baud_(baud > 0 ? baud : 2400), link_(std::move(link)) {}
 
 PtyLine::~PtyLine()
+{
+    CloseTerminal();
+    if (!link_.empty())
+        unlink(link_.c_str());
+}
+
+void PtyLine::CloseTerminal()
 {
     if (keeper_ >= 0)
         close(keeper_);
     if (master_ >= 0)
         close(master_);
+    keeper_ = master_ = -1;
+}
+
+bool PtyLine::HangUp(std::string* error)
+{
+    // Closing the master hangs up every open of the terminal side.
+    CloseTerminal();
+    inbound_.clear();
+    outbound_.clear();
+    return Open(error);
 }
 
 bool PtyLine::Open(std::string* error)
@@ -35,6 +54,16 @@ bool PtyLine::Open(std::string* error)
     cfmakeraw(&t);
     tcsetattr(keeper_, TCSANOW, &t);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    if (!link_.empty()) {
+        // Made beside it and renamed over it, so a caller opening the link
+        // never finds it missing.
+        const std::string fresh = link_ + ".new";
+        unlink(fresh.c_str());
+        if (symlink(terminal_.c_str(), fresh.c_str()) != 0 || rename(fresh.c_str(), link_.c_str()) != 0) {
+            *error = link_ + ": " + std::strerror(errno);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -10,7 +10,8 @@
 class PtyLine {
 public:
     using Clock = std::chrono::steady_clock;
-    explicit PtyLine(long baud);
+    // link: when not empty, a symbolic link kept pointing at the terminal.
+    explicit PtyLine(long baud, std::string link = std::string());
     ~PtyLine();
     bool Open(std::string* error);
     const std::string& TerminalPath() const { return terminal_; }
@@ -22,9 +23,15 @@ public:
     // Moves queued bytes whose time has come onto the terminal; waits up to
     // waitMs for the caller's bytes.
     void Pump(int waitMs);
+    // The carrier is gone: the terminal is hung up under the caller, whose
+    // reads and writes fail from then on, as a port does whose modem lost
+    // the line. A fresh terminal (and the link) takes the next call.
+    bool HangUp(std::string* error);
 
 private:
+    void CloseTerminal();
     long baud_;
+    std::string link_;
     int master_ = -1;
     int keeper_ = -1;   // our own hold on the terminal side, so it stays raw
     std::string terminal_;

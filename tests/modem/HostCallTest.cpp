@@ -312,3 +312,52 @@ TEST(HostCall, LogonFaultsEndWithTheNetworkFailure)
 }
 
 }  // namespace x25
+
+namespace {
+
+// A line that drops in data mode hangs up the caller's terminal, as a lost
+// carrier ends a port's call; the link then names a fresh terminal whose
+// modem answers the next call.
+TEST(HostCall, ADroppedLineHangsUpTheTerminalAndLinksAFreshOne)
+{
+    char pattern[] = "/tmp/fwlink-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string link = dir + "/com1";
+    std::string first, fresh;
+    {
+        HostProcess host({"--link", link});
+        ASSERT_FALSE(host.terminal.empty());
+        HostProcess::Write(host.folder + "/behaviour", "drop 4");
+        RealClock clock;
+        TerminalPort port;
+        ASSERT_TRUE(port.Open(link));
+        TerminalDialer dialer(port, clock, link);
+        ASSERT_TRUE(dialer.Dial("5550127"));
+        const std::uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        port.Write(data, sizeof data);
+        // Every write fails once the terminal is hung up.
+        bool hungUp = false;
+        for (int i = 0; i < 100 && !hungUp; ++i) {
+            clock.Wait(50);
+            hungUp = port.Write(data, 1) < 0;
+        }
+        EXPECT_TRUE(hungUp);
+        char target[256] = {0};
+        ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
+        first = host.terminal;
+        fresh = target;
+        EXPECT_NE(first, fresh);
+
+        HostProcess::Write(host.folder + "/behaviour", "connect");
+        TerminalPort again;
+        ASSERT_TRUE(again.Open(link));
+        TerminalDialer redial(again, clock, link);
+        EXPECT_TRUE(redial.Dial("5550127"));
+        redial.Hangup();
+    }
+    // The host takes its link away when it stops.
+    EXPECT_NE(0, access(link.c_str(), F_OK));
+    rmdir(dir.c_str());
+}
+
+}  // namespace

@@ -143,7 +143,10 @@ TEST_F(ShippedWizardByModem, OneRunThroughFaultsRepliesAndAnOrder)
         {"nodialtone\n", "Disconnected: No Dial Tone", nullptr},
         {"mute\n", "Disconnected: Unavail", nullptr},         // no modem answers
         {"nakall\n", "Connection failed", nullptr},
-        {"drop 120\n", "Connection failed", nullptr},         // the line drops mid-packet
+        // The line drops mid-packet: the lost line's own message; the
+        // call's "Connection failed" follows as the dialog is hidden at once
+        // and, with no modem left to hang up, gone before it can be read.
+        {"drop 120\n", "Remote Party Disconnected", nullptr},
         {"garbage\n", "Connection failed", nullptr},
         {"oversize\n", "Connection failed", nullptr},
         {"noanswer\n", "Connection Cancelled", "Dialing"},    // Cancel while dialling

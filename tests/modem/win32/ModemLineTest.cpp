@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -114,6 +115,94 @@ TEST(ModemLine, ABusyLineFailsTheCall)
     EXPECT_FALSE(link.ordered);
     // Dialling, the busy signal, and the message left for 3.5 seconds.
     EXPECT_LT(GetTickCount() - start, 20000u);
+}
+
+// Collects every text the call's windows are given (the status line among
+// them), as it is set: a message shown just before the window closes counts.
+class ShownTexts {
+public:
+    ShownTexts()
+    {
+        live_ = this;
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, OnMessage, nullptr, GetCurrentThreadId());
+    }
+    ~ShownTexts()
+    {
+        if (hook_)
+            UnhookWindowsHookEx(hook_);
+        live_ = nullptr;
+    }
+    bool Contains(const char* text) const
+    {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const std::string& s) { return s.find(text) != std::string::npos; });
+    }
+    std::string Joined() const
+    {
+        std::string all;
+        for (const std::string& s : shown)
+            all += s + " | ";
+        return all;
+    }
+    std::vector<std::string> shown;
+
+private:
+    static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && live_ && m->message == WM_SETTEXT && m->lParam)
+            live_->shown.push_back(reinterpret_cast<const char*>(m->lParam));
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static ShownTexts* live_;
+    HHOOK hook_ = nullptr;
+};
+ShownTexts* ShownTexts::live_ = nullptr;
+
+// The registration file of the host's latest call, as its log names it.
+std::string LatestStored()
+{
+    std::istringstream log(ReadHostFile("store\\calls.log"));
+    std::string line, how, name;
+    while (std::getline(log, line))
+        if (!line.empty())
+            std::istringstream(line) >> how >> name;
+    return name.empty() || name == "-" ? std::string() : ReadHostFile("store\\" + name);
+}
+
+TEST(ModemLine, ALineDroppedMidPacketEndsTheCallAtOnce)
+{
+    // The line drops in the middle of the first data packet: the built-in
+    // line finds the lost line, not the exchange's time-outs (about 70 s).
+    WriteHostFile("behaviour", "drop 20\n");
+    Link link;
+    Win32ModemRegistrar registrar(link, Settings());
+    FieldList record = Registration();
+    const DWORD start = GetTickCount();
+    bool ok;
+    std::string shown;
+    {
+        ShownTexts texts;
+        ok = registrar.RegisterByModem(record);
+        EXPECT_TRUE(texts.Contains("Remote Party Disconnected")) << texts.Joined();
+        EXPECT_TRUE(texts.Contains("Connection failed")) << texts.Joined();
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_LT(GetTickCount() - start, 40000u) << link.trace.text;
+    EXPECT_FALSE(link.ordered);
+    EXPECT_NE(std::string::npos, link.trace.text.find("Line Dead in ComMgrCallback")) << link.trace.text;
+    const std::string log = WaitForCalls(1);
+    EXPECT_NE(std::string::npos, log.find("drop")) << log;
+
+    // The host's line is fresh for the next call, which goes through.
+    WriteHostFile("behaviour", "connect\n");
+    WriteHostFile("reply", "");
+    Link again;
+    Win32ModemRegistrar second(again, Settings());
+    FieldList next = Registration("Ann");
+    ASSERT_TRUE(second.RegisterByModem(next)) << again.trace.text;
+    WaitForCalls(2);
+    EXPECT_EQ("TYPE:Register\nFNAM:Ann\nLNAM:Doe\n", LatestStored());
 }
 
 BOOL CALLBACK PressCancel(HWND window, LPARAM)

@@ -2,7 +2,10 @@
 // device (Wine's TAPI is a stub), the same operations place the data call
 // with Hayes commands on a COM port. Its events reach the line manager
 // through the callback, from a timer that fires while the manager pumps
-// window messages, just as the system's telephony would deliver them.
+// window messages, just as the system's telephony would deliver them. While
+// the call is up the timer watches the port: a line that is lost (a port
+// whose modem hung up, a pseudo-terminal whose far end closed) ends the
+// call as disconnected, as the system's telephony reports a lost carrier.
 #include "HayesCall.h"
 #include "LineFunctions.h"
 #include "Win32ModemClock.h"
@@ -17,6 +20,8 @@ constexpr HLINEAPP kApp = 0x4657;
 constexpr HLINE kLine = 0x4658;
 constexpr HCALL kCall = 0x4659;
 constexpr DWORD kMakeCallRequest = 1;
+constexpr UINT kDialStepMs = 20;
+constexpr UINT kWatchLineMs = 200;
 
 struct Provider {
     std::string portName = "COM1";
@@ -49,19 +54,55 @@ void StopTimer()
     P().timer = 0;
 }
 
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+
+void StartTimer(UINT period)
+{
+    StopTimer();
+    P().timer = SetTimer(nullptr, 0, period, OnTimer);
+}
+
+// True while the connected call's port still answers. A port whose line
+// has gone fails its status query (Wine reports ERROR_NOT_READY on a hung-up
+// pseudo-terminal, where reads merely return nothing).
+bool LineAlive(Win32SerialPort& port)
+{
+    DWORD errors = 0;
+    COMSTAT stat{};
+    return port.IsOpen() && ClearCommError(port.Handle(), &errors, &stat) != 0;
+}
+
+void WatchLine()
+{
+    Provider& p = P();
+    if (p.callState != LINECALLSTATE_CONNECTED || LineAlive(p.port))
+        return;
+    // Stopped before the report: the line manager hangs up from inside it,
+    // and the status line may pump messages meanwhile.
+    StopTimer();
+    p.callState = LINECALLSTATE_DISCONNECTED;
+    Notify(kCall, LINE_CALLSTATE, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NORMAL, 0);
+}
+
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     Provider& p = P();
     if (!p.call)
         return StopTimer();
+    if (p.call->Finished())
+        return WatchLine();
     if (!p.replySent) {
         p.replySent = true;
         Notify(kLine, LINE_REPLY, kMakeCallRequest, 0, 0);
         return;
     }
     HayesCall::Event e = p.call->Step(GetTickCount());
-    if (p.call->Finished())
-        StopTimer();
+    if (p.call->Finished()) {
+        if (p.call->Connected())
+            StartTimer(kWatchLineMs);
+        else
+            StopTimer();
+    }
     if (e.state == 0)
         return;
     p.callState = static_cast<DWORD>(e.state);
@@ -109,7 +150,7 @@ LONG WINAPI MakeCall(HLINE, LPHCALL call, LPCSTR number, DWORD, LPLINECALLPARAMS
     p.call->Start(number ? number : "", GetTickCount());
     p.callState = 0;
     p.replySent = false;
-    p.timer = SetTimer(nullptr, 0, 20, OnTimer);
+    StartTimer(kDialStepMs);
     if (call)
         *call = kCall;
     return static_cast<LONG>(kMakeCallRequest);
@@ -172,7 +213,7 @@ LONG WINAPI Drop(HCALL, LPCSTR, DWORD)
 {
     Provider& p = P();
     StopTimer();
-    if (p.call && p.call->Connected()) {
+    if (p.call && p.call->Connected() && p.callState != LINECALLSTATE_DISCONNECTED) {
         Win32ModemClock clock;
         HayesCall::Hangup(p.port, clock);
     } else if (p.call && !p.call->Finished() && p.port.IsOpen()) {
