@@ -78,14 +78,8 @@ protected:
     // the page that sends, other methods shown.
     void FillIn(const char* note)
     {
-        char windows[MAX_PATH];
-        GetWindowsDirectoryA(windows, sizeof windows);
-        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
-        ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
-        wizard = ui.WaitForWindow();
-        ASSERT_NE(nullptr, wizard) << ui.LastError();
         std::string why;
-        ASSERT_TRUE(WalkShippedWizardToRegister(ui, wizard, &why)) << why;
+        ASSERT_TRUE(StartShippedWizardAtRegister(ui, program, work, &wizard, &why)) << why;
         ui.MouseClick(Visible(";OTH"));
         ui.Settle();
         ASSERT_NE(nullptr, Visible(";MDR")) << ui.DumpTree(wizard);

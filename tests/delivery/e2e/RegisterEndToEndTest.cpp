@@ -39,9 +39,7 @@ protected:
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         work = UiDriver::ArtifactDirectory(std::string("register-") + info->name());
-        char windows[MAX_PATH];
-        GetWindowsDirectoryA(windows, sizeof windows);
-        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
+        ForgetRememberedAnswers();
         Centre::SetFault("");
         Centre::RestoreDropFile();
         Centre::ClearUploads();

@@ -73,3 +73,15 @@ bool WalkShippedWizardToRegister(UiDriver& ui, HWND wizard, std::string* why, co
     ui.SetText(ui.FindByTag(wizard, "NSPY"), "3");
     return Next(ui, wizard, "-REG", why);
 }
+
+bool StartShippedWizardAtRegister(UiDriver& ui, const std::string& program, const std::string& work, HWND* wizard,
+                                  std::string* why)
+{
+    ForgetRememberedAnswers();
+    *wizard = nullptr;
+    if (!ui.Start(program, "", work) || !(*wizard = ui.WaitForWindow())) {
+        *why = "the wizard did not start: " + ui.LastError();
+        return false;
+    }
+    return WalkShippedWizardToRegister(ui, *wizard, why);
+}

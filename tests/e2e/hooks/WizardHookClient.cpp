@@ -81,3 +81,10 @@ void ClearStoredStatus(const char* product)
         RegCloseKey(key);
     }
 }
+
+void ForgetRememberedAnswers()
+{
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, sizeof windows);
+    DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
+}

@@ -29,3 +29,7 @@ bool SetWineVersion(const std::string& programFileName, const char* version);
 // and its removal, so a test starts from no status.
 std::string StoredStatus(const char* product);
 void ClearStoredStatus(const char* product);
+
+// Removes the wizard's remembered answers (its data file in the Windows
+// folder), so a run starts from the script's own values.
+void ForgetRememberedAnswers();

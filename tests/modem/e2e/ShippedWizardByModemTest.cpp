@@ -52,16 +52,8 @@ protected:
     // Fills the shipped pages in and stops on the page that sends.
     void FillIn(const std::string& work)
     {
-        // Each registration starts without remembered answers: a remembered
-        // box would be unticked by the walk's click.
-        char windows[MAX_PATH];
-        GetWindowsDirectoryA(windows, sizeof windows);
-        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
-        ASSERT_TRUE(ui.Start(program, "", work)) << ui.LastError();
-        wizard = ui.WaitForWindow();
-        ASSERT_NE(nullptr, wizard) << ui.LastError();
         std::string why;
-        ASSERT_TRUE(WalkShippedWizardToRegister(ui, wizard, &why)) << why;
+        ASSERT_TRUE(StartShippedWizardAtRegister(ui, program, work, &wizard, &why)) << why;
         // The modem method.
         ui.MouseClick(Visible(";OTH"));
         ui.Settle();

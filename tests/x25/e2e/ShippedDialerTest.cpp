@@ -40,9 +40,7 @@ protected:
 
     void SetUp() override
     {
-        char windows[MAX_PATH];
-        GetWindowsDirectoryA(windows, sizeof windows);
-        DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
+        ForgetRememberedAnswers();
         DeleteFileA(dumpPath.c_str());
         SetEnvironmentVariableA("FW_RECORD_DUMP", dumpPath.c_str());
     }
@@ -323,9 +321,7 @@ TEST_F(ShippedDialer, AnAccessNumberCallArrivesAsADirectCallWouldAndTheDumpKeeps
 
     // The same answers on a direct call, in a new wizard run: the host keeps
     // the same registration, only the number picked differs.
-    char windows[MAX_PATH];
-    GetWindowsDirectoryA(windows, sizeof windows);
-    DeleteFileA((std::string(windows) + "\\Formwell.dat").c_str());
+    ForgetRememberedAnswers();
     ClearStoredStatus("BRV2");
     ToTheModemPage("ModemDump");
     const std::string direct = Pick("USA-Canada", "Direct");
