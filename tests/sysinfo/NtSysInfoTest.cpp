@@ -90,10 +90,14 @@ TEST(Processor, TimeStampMeasurementOnThisMachine)
 TEST(Processor, TimingLoopOnThisMachine)
 {
     // Modern processors run the loop in fewer clocks than the table's, so
-    // the figure only has to be a speed at all.
+    // the figure only has to be a speed at all; a fast one may finish the
+    // loop inside a microsecond, which reads as "cannot be measured".
     CpuSpeedResult r = MeasureCpuSpeedWithTimingLoop(6);
     EXPECT_EQ(38u * kTimingLoopPasses, r.cycles);
-    EXPECT_GT(r.roundedMHz, 0u);
+    if (r.microseconds == 0)
+        EXPECT_EQ(0u, r.roundedMHz);
+    else
+        EXPECT_GT(r.roundedMHz, 0u);
     EXPECT_EQ(0u, MeasureCpuSpeedWithTimingLoop(kUnknownCpuFamily).roundedMHz);
     EXPECT_EQ(0u, MeasureCpuSpeedWithTimingLoop(2).roundedMHz);
 }
