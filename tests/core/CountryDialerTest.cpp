@@ -58,8 +58,9 @@ TEST(CountryDialer, LinesAreCutToTheirFieldsAndEndsTolerated)
     } cases[] = {
         {"France\tParis\t(33) 1 555\n", "France", "Paris", "(33) 1 555"},
         {"France\tParis\t(33) 1 555\r\n", "France", "Paris", "(33) 1 555"},
-        // The last byte is dropped whatever it is.
-        {"France\tParis\t(33) 1 555", "France", "Paris", "(33) 1 55"},
+        // A last line without a line end keeps its last character.
+        {"France\tParis\t(33) 1 555", "France", "Paris", "(33) 1 555"},
+        {"France\tParis\t(33) 1 555\r", "France", "Paris", "(33) 1 555"},
         {"France\t   Paris\t(33) 1 555\n", "France", "Paris", "(33) 1 555"},
         {"France\tParis\t(33) 1 555\tspare\n", "France", "Paris", "(33) 1 555"},
         {"Ab\tThe City Of Ever So Many Names\t(1) 2\n", "Ab", "The City Of Ever So Many Name", "(1) 2"},

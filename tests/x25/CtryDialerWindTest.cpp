@@ -144,16 +144,18 @@ TEST(CtryDialerWind, ChoosingRefillsTheListsBelowAndTheNumber)
     EXPECT_EQ("Austria", country->Text());
     EXPECT_EQ((Texts{"(43) 1 5550102", "(43) 1 5550103"}), Items(number));
     EXPECT_EQ("(43) 1 5550102", d->Value());
-    // Another number of the city leaves the field as it is.
+    // Another number of the city becomes the number to call.
     Choose(number, 1);
     EXPECT_EQ("(43) 1 5550103", number->Text());
+    EXPECT_EQ("(43) 1 5550103", d->Value());
+    Choose(number, 0);
     EXPECT_EQ("(43) 1 5550102", d->Value());
     // What the user types is the value.
     d->NumberField()->SetText("0 12 34");
     EXPECT_EQ("0 12 34", d->Value());
 
     // Each choice climbs to the page as a list choice.
-    EXPECT_EQ(3, h.host.Count(kEventListChoice));
+    EXPECT_EQ(4, h.host.Count(kEventListChoice));
 }
 
 TEST(CtryDialerWind, TheLanguageChoosesTheTable)

@@ -8,12 +8,12 @@ ConstraintList& ConstraintList::Instance()
     return list;
 }
 
-void ConstraintList::Register(std::unique_ptr<Constraint> constraint)
+void ConstraintList::AddConstraint(std::unique_ptr<Constraint> constraint)
 {
     rules_.push_back(std::move(constraint));
 }
 
-Constraint* ConstraintList::Find(const std::string& name) const
+Constraint* ConstraintList::FindConstraint(const std::string& name) const
 {
     for (const auto& r : rules_)
         if (r->Name() == name)
@@ -24,4 +24,14 @@ Constraint* ConstraintList::Find(const std::string& name) const
 void ConstraintList::DeleteAllConstraints()
 {
     rules_.clear();
+}
+
+void ConstraintList::Register(std::unique_ptr<Constraint> constraint)
+{
+    AddConstraint(std::move(constraint));
+}
+
+Constraint* ConstraintList::Find(const std::string& name) const
+{
+    return FindConstraint(name);
 }

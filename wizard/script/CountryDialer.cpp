@@ -71,9 +71,9 @@ void CountryDialer::LoadText(const char* data, std::size_t size)
 {
     if (!data || size == 0)
         return;
-    // The last byte (normally the last line end) gives way to the
-    // terminator; a zero byte inside ends the table as well.
-    std::string buffer(data, size - 1);
+    // Every byte counts, so a table whose last line has no line end keeps
+    // its last number whole; a zero byte ends the table.
+    std::string buffer(data, size);
     buffer.resize(std::strlen(buffer.c_str()));
     std::size_t start = 0;
     while (start < buffer.size()) {

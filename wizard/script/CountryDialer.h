@@ -58,8 +58,7 @@ public:
     std::uint16_t Capacity() const { return capacity_; }
     const Entry& At(std::uint16_t index) const { return entries_[index]; }
     const char* Language() const { return language_; }
-    // Parses a whole table as the resource holds it (the final byte is
-    // dropped), adding its entries.
+    // Parses a whole table as the resource holds it, adding its entries.
     void LoadText(const char* data, std::size_t size);
 
 private:

@@ -233,14 +233,15 @@ TEST_F(ShippedDialer, FollowsTheMethodAndPutsThePickedNumberInTheRecord)
     ASSERT_GE(numbers.size(), 2u);
     EXPECT_EQ(numbers[0], ui.TextOf(Child(4)));
     ASSERT_TRUE(ui.SelectCombo(Child(3), 1)) << ui.LastError();
-    // Another number of the city is not taken into the field; typing is.
-    EXPECT_EQ(numbers[0], ui.TextOf(Child(4)));
-    ASSERT_TRUE(ui.SetText(Child(4), numbers[1])) << ui.LastError();
+    // Another number of the city is taken into the field; typing over it
+    // gives the number to call.
+    EXPECT_EQ(numbers[1], ui.TextOf(Child(4)));
+    ASSERT_TRUE(ui.SetText(Child(4), numbers[0])) << ui.LastError();
 
     // Leaving the page keeps the number to call.
     Press("-BAK");
     std::map<std::string, std::string> fields = Fields();
-    EXPECT_EQ(numbers[1], fields["_CAL"]);
+    EXPECT_EQ(numbers[0], fields["_CAL"]);
     EXPECT_EQ(numbers[1], fields["CtMn"]);
     EXPECT_EQ(0u, fields.count("-Fnl"));
 

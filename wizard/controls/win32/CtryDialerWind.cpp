@@ -96,6 +96,10 @@ void CtryDialerWind::Refresh(int level)
         if (m == kNumber)
             numberField->SetText(texts[m].c_str());
     }
+    // A number picked from the list is the number to call; the user may
+    // still edit it in the field.
+    if (level == kNumber)
+        numberField->SetText(texts[kNumber].c_str());
 }
 
 char* CtryDialerWind::GetValue(char* buffer, int size)

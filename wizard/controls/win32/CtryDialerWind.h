@@ -41,7 +41,7 @@ public:
 
 private:
     // Refills the lists below the one chosen (level), each on its first
-    // entry, and puts the first number into the number field.
+    // entry, and puts the number now chosen into the number field.
     void Refresh(int level);
 
     KvCombo* lists[3] = {};          // children, owned through the element tree

@@ -78,9 +78,9 @@ void RegisterTextEntryCommands(ScriptInterpreter& interpreter, ElementBuild& bui
     });
 
     interpreter.RegisterCommand("CONSTRAINT", [](ScriptInterpreter& s) {
-        ConstraintList::Instance().Register(std::make_unique<Constraint>(s.Source()));
+        ConstraintList::Instance().AddConstraint(std::make_unique<Constraint>(s.Source()));
     });
     interpreter.RegisterCommand("MASK", [](ScriptInterpreter& s) {
-        ConstraintList::Instance().Register(std::make_unique<MaskConstraint>(s.Source()));
+        ConstraintList::Instance().AddConstraint(std::make_unique<MaskConstraint>(s.Source()));
     });
 }
