@@ -25,7 +25,8 @@ TagKind ClassifyTag(const char* tag)
 
 bool IsExportedTag(const char* tag)
 {
-    return ClassifyTag(tag) == TagKind::Ordinary;
+    const TagKind kind = ClassifyTag(tag);
+    return kind != TagKind::Choice && kind != TagKind::Internal && kind != TagKind::ProgramOnly;
 }
 
 Field::Field() : tag_{0, 0, 0, 0} {}

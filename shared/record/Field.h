@@ -16,7 +16,9 @@ enum class TagKind {
     Ordinary,
 };
 TagKind ClassifyTag(const char* tag);
-// Whether a field under this tag appears in the text exports.
+// Whether a field under this tag appears in the text exports: all but the
+// wizard's own choices and values (';', '_', 'a' to 'z'). Decorations and
+// control entries never reach a list, so nothing leaves them out.
 bool IsExportedTag(const char* tag);
 
 // A value of at most 255 characters under a four-character tag. The text

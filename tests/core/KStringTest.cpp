@@ -107,10 +107,11 @@ TEST(Tags, ClassificationByFirstCharacter)
         TagKind kind;
         bool exported;
     } cases[] = {
-        {"-NEX", TagKind::Decoration, false}, {";MTH", TagKind::Choice, false},
-        {"_CAL", TagKind::Internal, false},   {"itcd", TagKind::ProgramOnly, false},
-        {"=SRM", TagKind::Control, false},    {"FNAM", TagKind::Ordinary, true},
-        {"1ABC", TagKind::Ordinary, true},
+        {"-NEX", TagKind::Decoration, true}, {";MTH", TagKind::Choice, false},
+        {"_CAL", TagKind::Internal, false},  {"itcd", TagKind::ProgramOnly, false},
+        {"zXYZ", TagKind::ProgramOnly, false}, {"=SRM", TagKind::Control, true},
+        {"FNAM", TagKind::Ordinary, true},   {"1ABC", TagKind::Ordinary, true},
+        {"\xe9TAG", TagKind::Ordinary, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.kind, ClassifyTag(c.tag)) << c.tag;

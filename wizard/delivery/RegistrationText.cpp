@@ -6,8 +6,7 @@
 
 bool IsLeftOutOfText(const char* tag)
 {
-    const TagKind kind = ClassifyTag(tag);
-    return kind == TagKind::Choice || kind == TagKind::Internal || kind == TagKind::ProgramOnly;
+    return !IsExportedTag(tag);
 }
 
 FieldList BuildTextList(const FieldList& headers, const RegistrationRecord& record)

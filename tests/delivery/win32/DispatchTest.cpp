@@ -2,14 +2,18 @@
 // ones: which method runs, what it is given, and what the wizard records.
 #include "Deliveries.h"
 #include "ElementTestSupport.h"
+#include "FieldCodec.h"
 #include "FormPrinter.h"
 #include "ModemRegistrar.h"
+#include "Packet.h"
 #include "RegStatusWriter.h"
 #include "RegWind.h"
 #include "RegistrationText.h"
 #include "WizardCommandCodes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 struct Services : RegistrationNetwork, RegistrationMail, FormPrinter, ModemRegistrar {
@@ -20,11 +24,14 @@ struct Services : RegistrationNetwork, RegistrationMail, FormPrinter, ModemRegis
     int kind = -1;
     InternetDelivery upload;
     MailDelivery mail;
+    std::function<void()> during;   // what happens while the method runs
 
     bool Upload(const InternetDelivery& u, const FieldList& list) override
     {
         called += "internet ";
         upload = u;
+        if (during)
+            during();
         text = RegistrationText(list, false);
         return result;
     }
@@ -50,9 +57,27 @@ struct Services : RegistrationNetwork, RegistrationMail, FormPrinter, ModemRegis
     {
         called += "modem ";
         text = RegistrationText(record, false);
+        if (during)
+            during();
         return result;
     }
 };
+
+// Hears what the wizard tells its listeners after an attempt.
+struct OutcomeListener : KvWind {
+    std::vector<std::string> outcomes;
+    long OnEvent(KvWind*, int code, long argument) override
+    {
+        if (code == kEventAttemptDone)
+            outcomes.push_back(reinterpret_cast<const char*>(argument));
+        return 0;
+    }
+};
+
+bool Topmost(HWND window)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
 
 std::string Script(const std::string& method)
 {
@@ -84,7 +109,9 @@ TEST(Dispatch, EachMethodItsServiceStatusAndPage)
         SCOPED_TRACE(std::string(c.method) + (c.result ? " succeeding" : " failing"));
         std::string script = Script(c.method);
         script.replace(script.find(">DROPLOC\n"), 9, ">FTPREDIRECTLOC http://127.0.0.1:1/drop.txt\n");
+        OutcomeListener heard;
         Wizard z(script);
+        z.w().AddListener(&heard);
         Services s;
         s.result = c.result;
         z.system.services.network = &s;
@@ -96,6 +123,7 @@ TEST(Dispatch, EachMethodItsServiceStatusAndPage)
         EXPECT_EQ(c.status, z.w().LastStatus());
         EXPECT_EQ(c.status, z.system.profile.Get(RegStatusWriter::kSection, "TST1")[0]);
         EXPECT_EQ(c.page, z.Page());
+        EXPECT_EQ(std::vector<std::string>{std::string("R") + c.status}, heard.outcomes);
         if (s.called == "internet ") {
             EXPECT_EQ(">BeginFields\nMFGR:TSTM\nPROD:TST1\nNAME:Ann\n>EndFields\n", s.text);
             EXPECT_EQ("http://127.0.0.1:1/drop.txt", s.upload.dropLocation);
@@ -138,4 +166,79 @@ TEST(Dispatch, AMissingServiceFailsWithAMessage)
               watcher.boxes[0].text);
     EXPECT_EQ('F', z.w().LastStatus());
     EXPECT_EQ("-P00", z.Page());
+}
+
+TEST(Dispatch, AModemCallWhoseServerMovesThePageIsNotCompleted)
+{
+    // The server's NSCR takes the user on a page; the call itself went through.
+    OutcomeListener heard;
+    Wizard z(">WIND T 0 0 300 300 0 Registration\n>SETHEADER PROD TST1\n>SETFIELD ;MTH ;MDR\n"
+             ">PAGE -P00 0 0 300 300 1 _\n>PAGE -P01 0 0 300 300 1 _\n>PAGE -DON 0 0 300 300 2 _\n>END\n");
+    z.w().AddListener(&heard);
+    Services s;
+    s.during = [&] { z.w().HandleRemoteCommand("NSCR", "    ", ""); };
+    z.system.services.modem = &s;
+    z.w().OnEvent(nullptr, kCmdRegister, 0);
+    EXPECT_EQ("modem ", s.called);
+    EXPECT_EQ("-P01", z.Page()) << "no success page over the server's";
+    EXPECT_EQ('M', z.w().LastStatus());
+    EXPECT_EQ(std::vector<std::string>{"RM"}, heard.outcomes);
+}
+
+TEST(Dispatch, EachAttemptSendsTheHeadersAsTheyAreThen)
+{
+    Wizard z(Script(";MDR"));
+    Services s;
+    std::string sent;
+    s.during = [&] {
+        FieldList headers;
+        ASSERT_NE(nullptr, z.w().HeaderPacket());
+        ReadFields(*z.w().HeaderPacket(), nullptr, &headers, 0);
+        sent += RegistrationText(headers, false);
+    };
+    z.system.services.modem = &s;
+    z.w().OnEvent(nullptr, kCmdRegister, 0);
+    z.w().SetRecordValue('H', "PROD", "TST9");
+    z.w().OnEvent(nullptr, kCmdRegister, 0);
+    EXPECT_EQ(">BeginFields\nMFGR:TSTM\nPROD:TST1\n>EndFields\n>BeginFields\nMFGR:TSTM\nPROD:TST9\n>EndFields\n", sent);
+    EXPECT_EQ('M', z.system.profile.Get(RegStatusWriter::kSection, "TST9")[0]);
+}
+
+TEST(Dispatch, TheMethodRunsOutOfTheTopmostBandAndTheWizardFlagPutsItBack)
+{
+    for (const char* flags : {"0", "0x10000"}) {
+        SCOPED_TRACE(flags);
+        std::string script = Script(";FTP");
+        script.replace(script.find(" 300 300 0 "), 11, std::string(" 300 300 ") + flags + " ");
+        Wizard z(script);
+        Services s;
+        bool topmostDuring = true;
+        s.during = [&] { topmostDuring = Topmost(z.w().Handle()); };
+        z.system.services.network = &s;
+        EXPECT_EQ(flags != std::string("0"), Topmost(z.w().Handle()));
+        z.w().OnEvent(nullptr, kCmdRegister, 0);
+        EXPECT_FALSE(topmostDuring);
+        EXPECT_EQ(flags != std::string("0"), Topmost(z.w().Handle()));
+    }
+}
+
+TEST(Dispatch, AnUploadWithoutAThankYouAddressStaysOnTheSuccessPage)
+{
+    // No list, a list without items, and one whose first item is empty.
+    for (const char* list : {"", ">LIST thankyouURLs\n", ">LIST thankyouURLs\n_\nhttp://127.0.0.1:1/second\n"}) {
+        SCOPED_TRACE(list);
+        std::string script = Script(";FTP");
+        script.replace(script.find(">DROPLOC\n"), 9, list);
+        Wizard z(script);
+        Services s;
+        z.system.services.network = &s;
+        MSG stale;
+        while (PeekMessageA(&stale, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        z.w().OnEvent(nullptr, kCmdRegister, 0);
+        EXPECT_EQ("-DON", z.Page());
+        EXPECT_EQ('T', z.w().LastStatus());
+        MSG quit;
+        EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the wizard ends by itself";
+    }
 }
