@@ -40,8 +40,17 @@ std::string RegistrationText(const FieldList& list, bool forMail)
 
 std::string UploadFileName(const std::string& product, int month, int day, int hour, int minute, int second)
 {
+    // The product code may come from the command line or an external field
+    // file: it names one file in the drop, never a path elsewhere on the
+    // server nor a second line of the FTP command.
+    std::string name = product;
+    for (char& c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F)
+            c = '_';
+    }
     char stamp[16];
     std::snprintf(stamp, sizeof stamp, "%.2d%.2d%.2d%.2d%.2d", month % 100, day % 100, hour % 100, minute % 100,
                   second % 100);
-    return product + stamp + ".reg";
+    return name + stamp + ".reg";
 }

@@ -20,4 +20,5 @@ void WriteFieldLines(std::string& out, char separator, bool filter, const FieldL
 // The whole text with line feeds; the e-mail form starts with one more.
 std::string RegistrationText(const FieldList& list, bool forMail);
 // PROD, then month, day, hour, minute, second as two digits each, ".reg".
+// A path separator, colon or control character of PROD becomes '_'.
 std::string UploadFileName(const std::string& product, int month, int day, int hour, int minute, int second);

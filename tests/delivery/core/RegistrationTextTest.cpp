@@ -57,6 +57,22 @@ TEST(RegistrationText, UploadFileNameIsProductAndTenDigitsOfLocalTime)
     EXPECT_EQ("BRV21201000000.reg", UploadFileName("BRV2", 12, 1, 0, 0, 0));
 }
 
+TEST(RegistrationText, UploadFileNameKeepsAProductCodeFromChangingThePath)
+{
+    struct Case {
+        const char* product;
+        const char* name;
+    } cases[] = {
+        {"../x", ".._x0214153045.reg"},
+        {"a\\b", "a_b0214153045.reg"},
+        {"C:", "C_0214153045.reg"},
+        {"B\r\nDELE x", "B__DELE x0214153045.reg"},
+        {"BR-2 .", "BR-2 .0214153045.reg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.name, UploadFileName(c.product, 2, 14, 15, 30, 45)) << c.product;
+}
+
 TEST(DropLocation, FirstLineGivesHostAndDirectory)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "Deliveries.h"
 #include "FieldList.h"
 #include "IdleHook.h"
+#include "KvInternetSession.h"
 #include "StreamFTPToNet.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,25 @@ TEST_F(InternetUpload, CancelBeforeTheDataGoesStoresNothing)
     EXPECT_EQ(">BeginFields\nPROD:BRV2\nFNAM:Ann\n>EndFields\n", Centre::Upload(Centre::Uploads()[0]));
     EXPECT_EQ(std::string::npos, Centre::Uploads()[0].find_first_not_of("BRV20123456789.reg"));
     EXPECT_EQ(18u, Centre::Uploads()[0].size());
+}
+
+TEST_F(InternetUpload, ASessionWithItsStatusCallbackOnShowsWinInetsProgress)
+{
+    // The upload's requests carry context 1, which is no session.
+    const WinInet* inet = BindWinInet();
+    ASSERT_NE(nullptr, inet);
+    RecordingDisplayer shown;
+    {
+        KvInternetSession session(*inet, "FormwellHome", 1, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+        ASSERT_NE(nullptr, session.Handle());
+        session.SetDisplayer(&shown);
+        session.EnableStatusCallback();
+        HINTERNET connection = inet->Connect(session.Handle(), "127.0.0.1", Centre::FtpPort(), nullptr, nullptr,
+                                             INTERNET_SERVICE_FTP, 0, 1);
+        ASSERT_NE(nullptr, connection);
+        inet->CloseHandle(connection);
+        EXPECT_NE(0u, session.LastStatus());
+    }
+    EXPECT_NE(shown.lines.end(), std::find(shown.lines.begin(), shown.lines.end(), "Connected to server"))
+        << ::testing::PrintToString(shown.lines);
 }

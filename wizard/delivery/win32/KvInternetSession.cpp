@@ -3,6 +3,12 @@
 #include "DeliveryTexts.h"
 #include "Displayer.h"
 
+namespace {
+// The requests of a session carry their callers' contexts (the upload's is
+// 1), not the session: WinINet reports to the one session that asked.
+KvInternetSession* gReporting = nullptr;
+}  // namespace
+
 KvInternetSession::KvInternetSession(const WinInet& inet, const char* agent, DWORD_PTR, DWORD accessType,
                                      const char* proxy, const char* bypass, DWORD flags)
     : inet_(inet)
@@ -17,6 +23,8 @@ KvInternetSession::~KvInternetSession()
 
 void KvInternetSession::Close()
 {
+    if (gReporting == this)
+        gReporting = nullptr;
     if (handle_) {
         inet_.SetStatusCallback(handle_, nullptr);
         inet_.CloseHandle(handle_);
@@ -26,16 +34,15 @@ void KvInternetSession::Close()
 
 void KvInternetSession::EnableStatusCallback()
 {
-    if (handle_)
-        inet_.SetStatusCallback(handle_, StatusCallback);
+    if (handle_ && inet_.SetStatusCallback(handle_, StatusCallback) != INTERNET_INVALID_STATUS_CALLBACK)
+        gReporting = this;
 }
 
 void CALLBACK KvInternetSession::StatusCallback(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info,
                                                 DWORD infoLength)
 {
-    // The context of every request this session makes is the session.
-    if (auto* self = reinterpret_cast<KvInternetSession*>(context))
-        self->OnStatusCallback(context, status, info, infoLength);
+    if (gReporting)
+        gReporting->OnStatusCallback(context, status, info, infoLength);
 }
 
 void KvInternetSession::OnStatusCallback(DWORD_PTR, DWORD status, LPVOID, DWORD)
