@@ -320,10 +320,12 @@ TEST(KvCombo, MissingOrEmptyLists)
     // An empty menu is never opened: the press returns at once.
     auto* empty = s.Find<KvPopup>("NOPP");
     ASSERT_NE(nullptr, empty);
+    SendMessageA(empty->Hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     s.host.events.clear();
     Click(empty->Hwnd());
     EXPECT_TRUE(s.host.events.empty());
     EXPECT_EQ("Empty", empty->Text());
+    EXPECT_EQ(BS_PUSHBUTTON, GetWindowLongA(empty->Hwnd(), GWL_STYLE) & BS_TYPEMASK);
 }
 
 TEST(KvPopup, MenuFromTheListWithSubmenusAndNumbers)

@@ -128,14 +128,17 @@ bool KvPopup::Validate()
 int KvPopup::OpenMenu()
 {
     HWND h = Handle();
-    // An empty menu would wait for a choice that cannot be made.
-    if (!h || !menu_ || GetMenuItemCount(menu_) <= 0)
+    if (!h)
         return 0;
-    RECT r;
-    GetWindowRect(h, &r);
-    int item = static_cast<int>(TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
+    int item = 0;
+    // An empty menu would wait for a choice that cannot be made.
+    if (menu_ && GetMenuItemCount(menu_) > 0) {
+        RECT r;
+        GetWindowRect(h, &r);
+        item = static_cast<int>(TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                                r.left, r.top, 0, h, nullptr));
-    // The button no longer looks like the page's default.
+    }
+    // The button no longer looks like the page's default, chosen from or not.
     SetButtonStyle(BS_PUSHBUTTON);
     return item;
 }
