@@ -149,13 +149,37 @@ TEST(KvCombo, AlternateValuesAndTheCheckStyleFirstEntry)
     }
     EXPECT_EQ("Select", coded->Prompt());
 
-    // Flag 0x2: the first entry means no value, and there is no prompt.
+    // Flag 0x2: the first entry means no value, and there is no prompt;
+    // the record still gets the entry shown.
     EXPECT_EQ("", loc->Prompt());
     EXPECT_EQ("", loc->Value());
-    EXPECT_EQ("", ValueAndAlt(loc).value);
+    EXPECT_EQ("Local", ValueAndAlt(loc).value);
+    EXPECT_FALSE(ValueAndAlt(loc).hasAlt);
     loc->SetState(1);
     EXPECT_EQ("USA/Canada - Toll-Free", loc->Value());
     EXPECT_EQ("USA/Canada - Toll-Free", ValueAndAlt(loc).value);
+}
+
+TEST(KvCombo, CheckStyleListWithAlternateValuesCollectsTheShownEntry)
+{
+    ScriptedHost s;
+    s.Run(std::string(kLists) + ">LIST Pair\nNone^N\nSome^S\n>COMBO Pair PAIR 0 0 100 90 1 0 6 _\n");
+    auto* pair = s.Find<KvCombo>("PAIR");
+    ASSERT_NE(nullptr, pair);
+    struct Case {
+        long index;
+        const char* value;
+        const char* collected;
+        const char* alt;
+    } cases[] = {{0, "", "None", "N"}, {1, "Some", "Some", "S"}};
+    for (const Case& c : cases) {
+        pair->SetState(c.index);
+        EXPECT_EQ(c.value, pair->Value()) << c.index;
+        Value v = ValueAndAlt(pair);
+        EXPECT_EQ(c.collected, v.value) << c.index;
+        ASSERT_TRUE(v.hasAlt) << c.index;
+        EXPECT_EQ(c.alt, v.alt) << c.index;
+    }
 }
 
 TEST(KvCombo, InitialTextEditableListsAndDefaultFlags)
@@ -296,10 +320,12 @@ TEST(KvCombo, MissingOrEmptyLists)
     // An empty menu is never opened: the press returns at once.
     auto* empty = s.Find<KvPopup>("NOPP");
     ASSERT_NE(nullptr, empty);
+    SendMessageA(empty->Hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     s.host.events.clear();
     Click(empty->Hwnd());
     EXPECT_TRUE(s.host.events.empty());
     EXPECT_EQ("Empty", empty->Text());
+    EXPECT_EQ(BS_PUSHBUTTON, GetWindowLongA(empty->Hwnd(), GWL_STYLE) & BS_TYPEMASK);
 }
 
 TEST(KvPopup, MenuFromTheListWithSubmenusAndNumbers)
@@ -392,6 +418,17 @@ TEST(KvPopup, StateCaptionAndAlternateValues)
         EXPECT_EQ(c.alt, v.alt) << c.item;
     }
     EXPECT_FALSE(ValueAndAlt(colours).hasAlt);
+
+    // A check-style popup: state 0 is no value, yet the record gets the caption.
+    s.Run(">POPUP CodedMenu CHKM 10 70 100 20 7 1 6 Choose one\n");
+    auto* checked = s.Find<KvPopup>("CHKM");
+    ASSERT_NE(nullptr, checked);
+    checked->Choose(1);
+    EXPECT_EQ("", checked->Value());
+    Value first = ValueAndAlt(checked);
+    EXPECT_EQ("Pick", first.value);
+    ASSERT_TRUE(first.hasAlt);
+    EXPECT_EQ("0", first.alt);
 
     colours->SetState(2);
     EXPECT_EQ("Red", colours->Text());

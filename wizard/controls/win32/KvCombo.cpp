@@ -8,12 +8,6 @@
 
 namespace {
 constexpr std::size_t kMaxEntry = 255;
-
-void Empty(char* buffer, int size)
-{
-    if (size > 0)
-        buffer[0] = '\0';
-}
 }  // namespace
 
 KvCombo::KvCombo(KvInStream& in, KvWind* parent, unsigned defaultFlags)
@@ -113,21 +107,17 @@ char* KvCombo::GetValue(char* buffer, int size)
 
 char* KvCombo::GetValueAndAlt(char* buffer, int size, char** altBuffer, int altSize)
 {
+    // The record gets the entry shown, the first one of a check-style list
+    // included: only the list's own value (GetValue) counts it as nothing.
     long index = GetState();
-    if ((flags_ & kFlagCheckValue) && index == 0)
-        Empty(buffer, size);
-    else
-        KvWind::GetValue(buffer, size);
+    KvWind::GetValue(buffer, size);
     if (!altBuffer || !*altBuffer)
         return buffer;
     if (!(flags_ & kFlagListAltValues)) {
         *altBuffer = nullptr;
         return buffer;
     }
-    if ((flags_ & kFlagCheckValue) && index == 0)
-        Empty(*altBuffer, altSize);
-    else
-        altValues_.GetItemText(index, *altBuffer, static_cast<std::size_t>(altSize > 0 ? altSize : 0));
+    altValues_.GetItemText(index, *altBuffer, static_cast<std::size_t>(altSize > 0 ? altSize : 0));
     return buffer;
 }
 

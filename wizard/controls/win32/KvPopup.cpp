@@ -100,23 +100,16 @@ long KvPopup::SetState(long state)
 
 char* KvPopup::GetValueAndAlt(char* buffer, int size, char** altBuffer, int altSize)
 {
-    bool off = (flags_ & kFlagCheckValue) && state_ == 0;
-    if (off) {
-        if (size > 0)
-            buffer[0] = '\0';
-    } else {
-        KvWind::GetValue(buffer, size);
-    }
+    // The caption whatever the state: only GetValue leaves out a
+    // check-style popup's state 0.
+    KvWind::GetValue(buffer, size);
     if (!altBuffer || !*altBuffer)
         return buffer;
     if (!(flags_ & kFlagListAltValues)) {
         *altBuffer = nullptr;
         return buffer;
     }
-    if (off && altSize > 0)
-        (*altBuffer)[0] = '\0';
-    else
-        altValues_.GetItemText(static_cast<int>(state_), *altBuffer, static_cast<std::size_t>(altSize > 0 ? altSize : 0));
+    altValues_.GetItemText(static_cast<int>(state_), *altBuffer, static_cast<std::size_t>(altSize > 0 ? altSize : 0));
     return buffer;
 }
 
@@ -135,14 +128,17 @@ bool KvPopup::Validate()
 int KvPopup::OpenMenu()
 {
     HWND h = Handle();
-    // An empty menu would wait for a choice that cannot be made.
-    if (!h || !menu_ || GetMenuItemCount(menu_) <= 0)
+    if (!h)
         return 0;
-    RECT r;
-    GetWindowRect(h, &r);
-    int item = static_cast<int>(TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
+    int item = 0;
+    // An empty menu would wait for a choice that cannot be made.
+    if (menu_ && GetMenuItemCount(menu_) > 0) {
+        RECT r;
+        GetWindowRect(h, &r);
+        item = static_cast<int>(TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                                r.left, r.top, 0, h, nullptr));
-    // The button no longer looks like the page's default.
+    }
+    // The button no longer looks like the page's default, chosen from or not.
     SetButtonStyle(BS_PUSHBUTTON);
     return item;
 }
