@@ -32,6 +32,9 @@ TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
                                              &key, nullptr));
     const char serial[] = "SN-0042";
     RegSetValueExA(key, "Serial", 0, REG_SZ, reinterpret_cast<const BYTE*>(serial), sizeof serial);
+    const std::string longText(300, 'r');
+    RegSetValueExA(key, "Long", 0, REG_SZ, reinterpret_cast<const BYTE*>(longText.c_str()),
+                   static_cast<DWORD>(longText.size() + 1));
     RegCloseKey(key);
 
     Win32ScriptEnvironment env;
@@ -40,9 +43,11 @@ TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
     interpreter.SetWizard(&wizard);
     KvTextStream script(">GETREGISTRY SERI USER HEADER 0 Software\\FormwellTest\\Probe\\Serial\n"
                         ">GETREGISTRY MISS USER HEADER 0 Software\\FormwellTest\\Nothing\\Serial\n"
+                        ">GETREGISTRY LONG USER FIELD 0 Software\\FormwellTest\\Probe\\Long\n"
                         ">END\n");
     interpreter.RunScript(&script);
     EXPECT_EQ("SN-0042", wizard.record.Headers().GetValue("SERI"));
+    EXPECT_EQ(std::string(255, 'r'), wizard.record.Fields().GetValue("LONG"));   // cut, not lost
     EXPECT_EQ(nullptr, wizard.record.Headers().Find("MISS"));
     RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
 }
