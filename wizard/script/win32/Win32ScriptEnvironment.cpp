@@ -3,7 +3,27 @@
 #include "Files.h"
 #include "Resources.h"
 
+#include "KvList.h"
+
 #include <windows.h>
+
+namespace {
+
+char gOutOfMemoryTitle[64] = "BRV2";
+
+void OutOfMemoryBox(const char* text)
+{
+    MessageBoxA(nullptr, text, gOutOfMemoryTitle, MB_OK | MB_ICONSTOP | MB_TOPMOST);
+}
+
+}  // namespace
+
+Win32ScriptEnvironment::Win32ScriptEnvironment(std::string messageTitle) : title_(std::move(messageTitle))
+{
+    // A list that cannot grow tells the user before its action ends.
+    lstrcpynA(gOutOfMemoryTitle, title_.c_str(), sizeof gOutOfMemoryTitle);
+    SetOutOfMemoryNotice(OutOfMemoryBox);
+}
 
 std::string Win32ScriptEnvironment::ProgramDirectory()
 {
