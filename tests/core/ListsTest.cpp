@@ -109,6 +109,9 @@ TEST(StringTables, LookupRules)
           "8 taken by the first four letters\n"
           ">STRINGTABLE CNST ENGL\n"
           "0x10 hex\n"
+          "\n"
+          "  >STRINGTABLE STAT ENGL\n"   // a blank line and indentation end a table like a '>' does
+          "3 after a blank line\n"
           ">END\n");
     EXPECT_EQ(" second", GetTableString("default", 5, "RGWN"));
     EXPECT_EQ("\tTabbed", GetTableString("default", 6, "RGWN"));
@@ -117,6 +120,7 @@ TEST(StringTables, LookupRules)
     EXPECT_EQ(" taken by the first four letters", GetTableString("default", 8, "PRVW"));
     EXPECT_EQ(" hex", GetTableString("default", 16, "CNST"));
     EXPECT_EQ("default", GetTableString("default", 5, "STAT"));
+    EXPECT_EQ(" after a blank line", GetTableString("default", 3, "STAT"));
 }
 
 TEST(StringTables, AFrenchTableIsNeverUsed)

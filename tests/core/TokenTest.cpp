@@ -149,6 +149,19 @@ TEST(ReadRect, AbsurdNumbersStopAtTheCoordinateLimits)
     EXPECT_EQ(kMin, (KRect{kMax, kMax, kMin, kMin}.Height()));
 }
 
+TEST(ReadRect, ThePreviousRectangleOutlivesScriptsIncludesAndReloads)
+{
+    ScriptFixture f;
+    f.interpreter.RegisterCommand("R", [](ScriptInterpreter& s) { s.Source().ReadRect(); });
+    f.env.files["C:\\prog\\inc.txt"] = ">R +1 +1 +0 +0\n";
+    f.env.resources["PAGESDE"] = ">R +100 +0 +0 +0\n";
+    f.Run(">R 10 20 30 40\n>END\n");
+    f.Run(">R +5 +0 +0 +0\n>INCLUDE inc.txt\n>END\n");
+    EXPECT_EQ((KRect{16, 21, 46, 61}), f.interpreter.PreviousRect());
+    f.interpreter.ReloadScript("DE");
+    EXPECT_EQ((KRect{116, 21, 146, 61}), f.interpreter.PreviousRect());
+}
+
 TEST(KvTextStream, FileBytesReadInTextMode)
 {
     EXPECT_EQ("a\nb\rc\n\n", KvTextStream::FromFileBytes("a\r\nb\rc\r\n\n"));

@@ -1,5 +1,6 @@
 // The script reader's Windows side against Wine's real registry, files and
 // resources.
+#include "KvList.h"
 #include "KvStringList.h"
 #include "RegistrationRecord.h"
 #include "ScriptInterpreter.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 namespace {
 struct Wizard : ScriptWizard {
@@ -23,7 +26,66 @@ struct Wizard : ScriptWizard {
 };
 
 const char kKey[] = "Software\\FormwellTest\\Probe";
+
+// Presses OK on the first message box of this process, from a thread of
+// its own, and keeps what the box showed.
+struct FirstBox {
+    std::string title, text;
+    std::atomic<bool> stop{false};
+    std::thread watcher{[this] { Watch(); }};
+
+    ~FirstBox() { Join(); }
+    void Join()
+    {
+        stop = true;
+        if (watcher.joinable())
+            watcher.join();
+    }
+    static BOOL CALLBACK Find(HWND w, LPARAM found)
+    {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        char cls[16] = "";
+        GetClassNameA(w, cls, sizeof cls);
+        if (pid == GetCurrentProcessId() && std::string(cls) == "#32770" && IsWindowVisible(w)) {
+            *reinterpret_cast<HWND*>(found) = w;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void Watch()
+    {
+        for (int i = 0; i < 500 && !stop; ++i, Sleep(10)) {
+            HWND box = nullptr;
+            EnumWindows(Find, reinterpret_cast<LPARAM>(&box));
+            if (!box)
+                continue;
+            Sleep(50);   // until the box has finished setting itself up
+            char buffer[256] = "";
+            GetWindowTextA(box, buffer, sizeof buffer);
+            title = buffer;
+            GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+            text = buffer;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+            return;
+        }
+    }
+};
 }  // namespace
+
+TEST(Win32ScriptEnvironment, AListThatCannotGrowSaysSoInAMessageBox)
+{
+    Win32ScriptEnvironment env("Formwell test");
+    FirstBox box;
+    // 4097 blocks of a megabyte: one more than the address space holds;
+    // wrapped round, the size would be a single megabyte that fits.
+    KvList huge(1 << 20);
+    EXPECT_THROW(huge.Reserve(4097), KvOutOfMemory);
+    EXPECT_EQ(0, huge.GetCount());
+    box.Join();
+    EXPECT_EQ("You are out of memory", box.text);
+    EXPECT_EQ("Formwell test", box.title);
+}
 
 TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
 {
@@ -32,6 +94,9 @@ TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
                                              &key, nullptr));
     const char serial[] = "SN-0042";
     RegSetValueExA(key, "Serial", 0, REG_SZ, reinterpret_cast<const BYTE*>(serial), sizeof serial);
+    const std::string longText(300, 'r');
+    RegSetValueExA(key, "Long", 0, REG_SZ, reinterpret_cast<const BYTE*>(longText.c_str()),
+                   static_cast<DWORD>(longText.size() + 1));
     RegCloseKey(key);
 
     Win32ScriptEnvironment env;
@@ -40,9 +105,11 @@ TEST(Win32ScriptEnvironment, GetRegistryReadsRealKeys)
     interpreter.SetWizard(&wizard);
     KvTextStream script(">GETREGISTRY SERI USER HEADER 0 Software\\FormwellTest\\Probe\\Serial\n"
                         ">GETREGISTRY MISS USER HEADER 0 Software\\FormwellTest\\Nothing\\Serial\n"
+                        ">GETREGISTRY LONG USER FIELD 0 Software\\FormwellTest\\Probe\\Long\n"
                         ">END\n");
     interpreter.RunScript(&script);
     EXPECT_EQ("SN-0042", wizard.record.Headers().GetValue("SERI"));
+    EXPECT_EQ(std::string(255, 'r'), wizard.record.Fields().GetValue("LONG"));   // cut, not lost
     EXPECT_EQ(nullptr, wizard.record.Headers().Find("MISS"));
     RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
 }

@@ -19,9 +19,9 @@ int PointTenths(int size, int resolution)
 
 int HeightForTenths(int tenths, int resolution)
 {
-    // Rounded to the nearest pixel, as the system's scaling does.
-    std::int64_t scaled = static_cast<std::int64_t>(tenths) * Resolution(resolution);
-    std::int64_t pixels = (scaled >= 0 ? scaled + 360 : scaled - 360) / 720;
+    // Whole pixels, the fraction dropped: a size of 8 is 10 pixels high at
+    // 96 and at 120 pixels per inch, as the pages were laid out for.
+    std::int64_t pixels = static_cast<std::int64_t>(tenths) * Resolution(resolution) / 720;
     return -static_cast<int>(pixels < 0 ? -pixels : pixels);
 }
 

@@ -1,5 +1,6 @@
 #include "KvList.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -66,7 +67,11 @@ void KvList::Reserve(int n)
     if (capacity_ >= n)
         return;
     int wanted = capacity_ + growth_ > n ? capacity_ + growth_ : n;
-    unsigned char* fresh = new (std::nothrow) unsigned char[static_cast<std::size_t>(wanted) * elementSize_];
+    // A size the address space cannot hold is out of memory too, not a
+    // product that wraps round to a small block.
+    const bool fits = elementSize_ <= 0 || static_cast<std::size_t>(wanted) <= SIZE_MAX / elementSize_;
+    unsigned char* fresh =
+        fits ? new (std::nothrow) unsigned char[static_cast<std::size_t>(wanted) * elementSize_] : nullptr;
     if (!fresh) {
         if (gNotice)
             gNotice("You are out of memory");

@@ -18,8 +18,10 @@ TEST(FontScale, TheSameSizeIsTheSamePixelHeightAt96And120)
         int at96 = FontScale::HeightForTenths(FontScale::PointTenths(size, 96), 96);
         int at120 = FontScale::HeightForTenths(FontScale::PointTenths(size, 120), 120);
         EXPECT_EQ(at96, at120) << size;
-        EXPECT_EQ(-(size * 4 + 1) / 3, at96) << size;   // four thirds of the size, rounded
+        EXPECT_EQ(-(size * 4) / 3, at96) << size;   // four thirds of the size, in whole pixels
     }
-    EXPECT_EQ(-11, FontScale::HeightForTenths(80, 96));
+    EXPECT_EQ(-10, FontScale::HeightForTenths(80, 96));
+    EXPECT_EQ(-10, FontScale::HeightForTenths(64, 120));
+    EXPECT_EQ(-10, FontScale::HeightForTenths(-80, 96));
     EXPECT_EQ(0, FontScale::HeightForTenths(0, 96));
 }

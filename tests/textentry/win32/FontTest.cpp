@@ -79,7 +79,7 @@ TEST(KvFont, SizeFaceAndTheElementsThatTakeIt)
     EXPECT_STREQ("MS Sans Serif", lf.lfFaceName);
     const int resolution = ScreenResolution();
     EXPECT_EQ(FontScale::HeightForTenths(FontScale::PointTenths(8, resolution), resolution), lf.lfHeight);
-    EXPECT_EQ(-11, lf.lfHeight);   // four thirds of 8 pixels at any resolution
+    EXPECT_EQ(-10, lf.lfHeight);   // four thirds of 8 pixels, in whole pixels, at any resolution
     EXPECT_EQ(0, lf.lfWeight);
     EXPECT_STREQ("Times New Roman", Description(Font("FT10")->Handle()).lfFaceName);
     EXPECT_EQ(-13, Description(Font("FT10")->Handle()).lfHeight);

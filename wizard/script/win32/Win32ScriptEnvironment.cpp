@@ -3,7 +3,27 @@
 #include "Files.h"
 #include "Resources.h"
 
+#include "KvList.h"
+
 #include <windows.h>
+
+namespace {
+
+char gOutOfMemoryTitle[64] = "BRV2";
+
+void OutOfMemoryBox(const char* text)
+{
+    MessageBoxA(nullptr, text, gOutOfMemoryTitle, MB_OK | MB_ICONSTOP | MB_TOPMOST);
+}
+
+}  // namespace
+
+Win32ScriptEnvironment::Win32ScriptEnvironment(std::string messageTitle) : title_(std::move(messageTitle))
+{
+    // A list that cannot grow tells the user before its action ends.
+    lstrcpynA(gOutOfMemoryTitle, title_.c_str(), sizeof gOutOfMemoryTitle);
+    SetOutOfMemoryNotice(OutOfMemoryBox);
+}
 
 std::string Win32ScriptEnvironment::ProgramDirectory()
 {
@@ -34,16 +54,25 @@ bool Win32ScriptEnvironment::ReadRegistryText(Hive hive, const std::vector<std::
             return false;
         key = next;
     }
-    char value[257] = {};
+    std::string value(256, '\0');
     DWORD size = 256;
     DWORD type = 0;
-    LONG rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    LONG rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value[0]), &size);
+    // A longer value is read whole and then cut like every stored value,
+    // rather than lost because it does not fit the first read.
+    if (rc == ERROR_MORE_DATA && size > 256) {
+        value.assign(size, '\0');
+        rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value[0]), &size);
+    }
     if (key != root)
         RegCloseKey(key);
     if (rc != ERROR_SUCCESS)
         return false;
-    value[size < 256 ? size : 256] = '\0';
-    *text = value;
+    value.resize(size < value.size() ? size : value.size());
+    const std::size_t end = value.find('\0');
+    if (end != std::string::npos)
+        value.resize(end);
+    *text = value.substr(0, 256);
     return true;
 }
 

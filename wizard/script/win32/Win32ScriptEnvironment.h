@@ -4,7 +4,8 @@
 // The script reader's view of Windows.
 class Win32ScriptEnvironment : public ScriptEnvironment {
 public:
-    explicit Win32ScriptEnvironment(std::string messageTitle = "BRV2") : title_(std::move(messageTitle)) {}
+    // Also makes "You are out of memory" a message box with this title.
+    explicit Win32ScriptEnvironment(std::string messageTitle = "BRV2");
 
     std::string ProgramDirectory() override;
     bool ReadFile(const std::string& path, std::string* bytes) override;
