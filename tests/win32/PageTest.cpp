@@ -1,0 +1,84 @@
+// The pages on real windows: the page line, the default button and the
+// method page's choice.
+#include "ElementTestSupport.h"
+#include "KvCombo.h"
+#include "KvRegPage.h"
+#include "RegWind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(Page, TitleOfThePageLine)
+{
+    struct Case {
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"BRIGHTVALE PRODUCT REGISTRATION", "BRIGHTVALE PRODUCT REGISTRATION"},
+        {"_", ""},
+        {"_Not shown", ""},
+        {"Ends with a return\r", "Ends with a return"},
+        {"Keeps its blanks  ", "Keeps its blanks  "},
+    };
+    for (const Case& c : cases) {
+        Wizard z(std::string(">WIND T 0 0 300 300 0x200 T\n>PAGE -PER 0 0 580 480 1201 ") + c.title + "\n>END\n");
+        ASSERT_EQ(1, z.w().PageCount()) << c.title;
+        EXPECT_EQ(c.text, z.w().Page(0)->Text()) << c.title;
+    }
+}
+
+TEST(Page, DefaultButtonAndFirstTabStop)
+{
+    Wizard z(">WIND T 0 0 300 300 0x200 T\n"
+             ">PAGE -P00 0 0 300 300 1 _\n"
+             ">CAPTION -CAP 10 0 100 20 Name\n"
+             ">EDIT FRST 10 20 100 20 _\n"
+             ">PUSHBUTTON -BAK 10 50 80 24 76 2000 0 Back\n"
+             ">PUSHBUTTON -NEX +90 +0 +0 +0 77 2001 8 Next\n"
+             ">PAGE -P01 0 0 300 300 1 _\n"
+             ">PUSHBUTTON -NID 10 50 80 24 0 2000 8 No id\n"
+             ">END\n");
+    KvRegPage* page = z.w().Page(0);
+    EXPECT_EQ(z.Tag("-NEX"), page->DefaultButton());
+    SendMessageA(page->Handle(), DM_SETDEFID, 76, 0);   // another one marked meanwhile
+    page->Activate();
+    LRESULT id = SendMessageA(page->Handle(), DM_GETDEFID, 0, 0);
+    EXPECT_EQ(DC_HASDEFID, HIWORD(id));
+    EXPECT_EQ(77, LOWORD(id));
+    EXPECT_EQ(z.Hwnd("FRST"), GetFocus());
+    // A button without a control id cannot be the dialog's default.
+    EXPECT_EQ(nullptr, z.w().Page(1)->DefaultButton());
+}
+
+TEST(Page, MethodListEntriesChooseTheMethodAndTheJump)
+{
+    const char script[] = ">LIST RegMethod\nWeb\nUpload\nMail\nModem\nFax form\nMail form\n"
+                          ">WIND T 0 0 300 300 0x200 T\n"
+                          ">METHODPAGE -RGM 0 0 300 300 1 _\n"
+                          ">COMBO RegMethod -RMT 0 0 200 120 5 0 0 Web\n"
+                          ">PUSHBUTTON -NEX 0 130 80 24 -1 822 8 Next >\n"
+                          ">PUSHBUTTON -TWO 90 130 80 24 -1 2005 0 Skip\n"
+                          ">PAGE -INT 0 0 300 300 1 _\n>PAGE -PER 0 0 300 300 1 _\n>PAGE -END 0 0 300 300 1 _\n"
+                          ">END\n";
+    struct Case {
+        int entry;
+        const char* button;
+        int page;
+        const char* method;
+    } cases[] = {
+        {0, "-NEX", 1, ";WEB"}, {1, "-NEX", 2, ";FTP"}, {2, "-NEX", 2, ";EMR"}, {3, "-NEX", 2, ";MDR"},
+        {4, "-NEX", 2, ";FMR"}, {5, "-NEX", 2, ";BRR"},
+        // A button that jumps by itself leaves the method as it was made.
+        {3, "-TWO", 2, ";WEB"},
+    };
+    for (const Case& c : cases) {
+        Wizard z(script);
+        auto* list = z.Find<KvCombo>("-RMT");
+        ASSERT_NE(nullptr, list);
+        list->SetState(c.entry);
+        SendMessageA(z.Hwnd(c.button), BM_CLICK, 0, 0);
+        EXPECT_EQ(c.page, z.w().CurrentPage()) << c.entry << " " << c.button;
+        EXPECT_EQ(c.method, z.Field(";MTH")) << c.entry << " " << c.button;
+    }
+}
