@@ -1,5 +1,5 @@
-// The pages on real windows: the page line, the default button and the
-// method page's choice.
+// The pages on real windows: the page line, the default button, the method
+// page's choice and the events each kind of page keeps to itself.
 #include "ElementTestSupport.h"
 #include "KvCombo.h"
 #include "KvRegPage.h"
@@ -7,7 +7,38 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+namespace {
+
+// A controller that writes down every event reaching it.
+struct EventRecorder : RegWind {
+    using RegWind::RegWind;
+    std::vector<int> codes;
+    long OnEvent(KvWind* source, int code, long argument) override
+    {
+        codes.push_back(code);
+        return RegWind::OnEvent(source, code, argument);
+    }
+};
+
+// The wizard of a script, with that controller.
+struct RecordedWizard {
+    Wizard z{""};
+    EventRecorder* recorder = nullptr;
+    explicit RecordedWizard(const std::string& script)
+    {
+        z.build.factory = [this](KvInStream& in, ScriptInterpreter& s, WizardServices& services) {
+            auto w = std::make_unique<EventRecorder>(in, &s, services);
+            recorder = w.get();
+            return std::unique_ptr<RegWind>(std::move(w));
+        };
+        z.Run(script);
+    }
+};
+
+}  // namespace
 
 TEST(Page, TitleOfThePageLine)
 {
@@ -80,5 +111,35 @@ TEST(Page, MethodListEntriesChooseTheMethodAndTheJump)
         SendMessageA(z.Hwnd(c.button), BM_CLICK, 0, 0);
         EXPECT_EQ(c.page, z.w().CurrentPage()) << c.entry << " " << c.button;
         EXPECT_EQ(c.method, z.Field(";MTH")) << c.entry << " " << c.button;
+    }
+}
+
+TEST(Page, EventsAPageHandlesEndThere)
+{
+    RecordedWizard r(">WIND T 0 0 300 300 0x200 T\n"
+                     ">METHODPAGE -RGM 0 0 300 300 1 _\n"
+                     ">CAPTION -MCP 0 0 100 20 On the method page\n"
+                     ">MODEMPAGE -REG 0 0 300 300 1 _\n"
+                     ">CHECKBOX ;OTH 0 0 100 20 1 0 2 Other methods\n"
+                     ">CHECKBOX CHK2 0 30 100 20 2 0 2 Another box\n"
+                     ">END\n");
+    ASSERT_NE(nullptr, r.recorder);
+    struct Case {
+        const char* source;
+        int code;
+        bool climbs;
+    } cases[] = {
+        {"-MCP", kEventStateChanged, true},  {"-MCP", kEventListChoice, true},
+        {"-MCP", kEventGroupSelection, false}, {"-MCP", kEventTabForward, true},
+        {";OTH", kEventStateChanged, false}, {"CHK2", kEventStateChanged, false},
+        {"CHK2", kEventListChoice, false},   {"CHK2", kEventGroupSelection, false},
+        {"CHK2", kEventTabForward, true},
+    };
+    for (const Case& c : cases) {
+        KvWind* source = r.z.Tag(c.source);
+        ASSERT_NE(nullptr, source) << c.source;
+        r.recorder->codes.clear();
+        source->SendEvent(c.code, 0);
+        EXPECT_EQ(c.climbs ? 1u : 0u, r.recorder->codes.size()) << c.source << " " << c.code;
     }
 }

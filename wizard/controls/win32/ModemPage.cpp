@@ -92,8 +92,12 @@ long ModemPage::OnEvent(KvWind* source, int code, long argument)
             Update();
         return 0;
     }
-    if (code == kEventListChoice || code == kEventGroupSelection)
+    // A choice on this page is this page's business: the controller never
+    // hears it, so it cannot end the wizard after a command.
+    if (code == kEventListChoice || code == kEventGroupSelection) {
         Update();
+        return 0;
+    }
     return KvRegPage::OnEvent(source, code, argument);
 }
 
