@@ -1,14 +1,18 @@
 // The pages on real windows: the page line, the default button, the method
 // page's choice and the events each kind of page keeps to itself.
+#include "CtryDialerWind.h"
 #include "ElementTestSupport.h"
 #include "KvCombo.h"
+#include "KvEdit.h"
 #include "KvRegPage.h"
+#include "ModemPage.h"
 #include "RegWind.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,5 +145,34 @@ TEST(Page, EventsAPageHandlesEndThere)
         r.recorder->codes.clear();
         source->SendEvent(c.code, 0);
         EXPECT_EQ(c.climbs ? 1u : 0u, r.recorder->codes.size()) << c.source << " " << c.code;
+    }
+}
+
+TEST(Page, ModemPageFollowsTheGroupsChoiceHoweverMade)
+{
+    Wizard z(">WIND T 0 0 400 400 0x200 T\n"
+             ">MODEMPAGE -REG 0 0 400 400 1 _\n"
+             ">GROUP ;MTH 0 0 100 60 2 0x101\n"
+             "\t>RADIOBUTTON ;FTP 0 0 80 20 3 0 2 ;FTP\n"
+             "\t>RADIOBUTTON ;MDR 0 25 80 20 4 0 2 ;MDR\n"
+             ">ENDGROUP\n"
+             ">BASICGROUP -HID 110 0 280 60 7 0x20000\n"
+             "\t>EDIT dlpr 0 0 40 20 _\n"
+             ">ENDGROUP\n"
+             ">COUNTRYDIALER -CTD 110 70 198 146 8 0\n"
+             ">END\n");
+    auto* dialer = z.Find<CtryDialerWind>("-CTD");
+    ASSERT_NE(nullptr, dialer);
+    std::vector<HWND> dialerWindows = {dialer->Hwnd(), dialer->NumberField()->Hwnd()};
+    for (int i = 0; i < 3; ++i)
+        dialerWindows.push_back(dialer->List(static_cast<CtryDialerWind::Level>(i))->Hwnd());
+    // Loaded as the record loads a group: by the caption of the button to select.
+    for (const char* method : {";MDR", ";FTP", ";MDR"}) {
+        z.Tag(";MTH")->SetValue(method);
+        bool modem = std::string(method) == ";MDR";
+        EXPECT_EQ(modem, Shown(z.Hwnd("-HID"))) << method;
+        EXPECT_EQ(modem, IsWindowEnabled(z.Hwnd("dlpr")) != FALSE) << method;
+        for (HWND w : dialerWindows)
+            EXPECT_EQ(modem, IsWindowEnabled(w) != FALSE) << method << " " << GetDlgCtrlID(w);
     }
 }
