@@ -3,6 +3,7 @@
 #include "CtryDialerWind.h"
 #include "KvControl.h"
 #include "KvDateField.h"
+#include "KvGroupWindow.h"
 
 namespace {
 long StateOf(KvWind* w)
@@ -17,9 +18,13 @@ void Redraw(KvWind* w)
     w->Show(true);
 }
 
-// The selected member of a radio group is the child whose state is set.
+// A group's own choice: a member set by program raises its event before it
+// stores its state, so the states alone would still show none chosen.
+// Anything else counts the child whose state is set.
 KvWind* SelectedChild(KvWind* group)
 {
+    if (auto* exclusive = dynamic_cast<KvGroupWindow*>(group))
+        return exclusive->Selected();
     for (KvWind* c : group->GetChildren())
         if (StateOf(c) != 0)
             return c;
@@ -66,7 +71,9 @@ void ModemPage::Update()
             countryDialer->EnableAll(modem);   // its lists and field grey with it
         else if (call)
             call->Enable(modem);
-        if (auto* date = dynamic_cast<KvDateField*>(dialer))
+        if (auto* countryDialer = dynamic_cast<CtryDialerWind*>(dialer))
+            countryDialer->EnableAll(modem);
+        else if (auto* date = dynamic_cast<KvDateField*>(dialer))
             date->EnableAll(modem);   // its three popups grey with it
         else if (dialer)
             dialer->Enable(modem);
@@ -92,8 +99,12 @@ long ModemPage::OnEvent(KvWind* source, int code, long argument)
             Update();
         return 0;
     }
-    if (code == kEventListChoice || code == kEventGroupSelection)
+    // A choice on this page is this page's business: the controller never
+    // hears it, so it cannot end the wizard after a command.
+    if (code == kEventListChoice || code == kEventGroupSelection) {
         Update();
+        return 0;
+    }
     return KvRegPage::OnEvent(source, code, argument);
 }
 
