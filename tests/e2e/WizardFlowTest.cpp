@@ -463,6 +463,37 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     ClearStoredStatus("TST1");
 }
 
+TEST_F(WizardTest, TheCancelDialogFollowsTheLanguageUnlessTheScriptNamesOne)
+{
+    struct Case {
+        const char* remindId;   // the script's line, or none
+        int remindButton;       // 4 only in the form with the reminder
+        const char* stayText;
+    } cases[] = {
+        {"", 4, "Non"},                          // 2100 at the French offset: 2300
+        {">REMINDID 2102\n", 0, "Register Now"},   // the script's own, in every language
+    };
+    for (const Case& c : cases) {
+        std::string script = ReadFile(UiDriver::ProgramDirectory() + "fixtures\\four_pages.dat");
+        script.insert(script.find(">PAGE"), c.remindId);
+        // A development script of the language keeps the language in effect.
+        std::ofstream(work + "testFR.dat", std::ios::binary) << script;
+        ASSERT_TRUE(ui.Start(program, "/language=FR", work)) << ui.LastError();
+        wizard = ui.WaitForWindow();
+        ASSERT_NE(nullptr, wizard) << ui.LastError();
+        ui.Settle();
+        Press("-CAN");
+        HWND ask = CancelDialog(ui, wizard);
+        ASSERT_NE(nullptr, ask) << c.remindId;
+        EXPECT_EQ(c.remindButton != 0, ui.FindById(ask, 4) != nullptr) << c.remindId;
+        EXPECT_EQ(c.stayText, ui.TextOf(ui.FindById(ask, 1))) << c.remindId;
+        ASSERT_TRUE(ui.Click(ui.FindById(ask, 1)));
+        ASSERT_TRUE(ui.WaitForWindowGone(ask));
+        FinishFourPages();
+    }
+    DeleteFileA((work + "testFR.dat").c_str());
+}
+
 TEST_F(WizardTest, AnswersSurviveACancelAndARestart)
 {
     StartWith("four_pages.dat");

@@ -431,3 +431,43 @@ TEST(RegWind, DestroyingTheMainWindowEndsTheProgram)
     EXPECT_TRUE(TakeQuit());
     app.SetMainWindow(nullptr);
 }
+
+TEST(RegWind, ASuccessfulRegistrationAddsTheItemToTheProductsRegisteredItems)
+{
+    // Every attempt succeeds without reaching a method.
+    struct Sent : RegWind {
+        using RegWind::RegWind;
+        bool SendRegistration() override { return true; }
+    };
+    struct Case {
+        const char* itcd;   // header, or null for none
+        const char* rgit;   // before, or null for none
+        const char* after;  // null: still none
+    } cases[] = {
+        {"AB", nullptr, "AB"},   // a new field takes the whole item code
+        {"AB", "X", "XA"},       // an existing one gains the first character
+        {"AB", "XA", "XA"},      // once only
+        {nullptr, "X", "X"},
+        {nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        Wizard z("");
+        z.build.factory = [](KvInStream& in, ScriptInterpreter& s, WizardServices& services) {
+            return std::unique_ptr<RegWind>(std::make_unique<Sent>(in, &s, services));
+        };
+        std::string script = ">WIND T 0 0 200 200 0 T\n>SETHEADER MFGR BRVL\n>SETHEADER PROD BRV2\n";
+        if (c.itcd)
+            script += std::string(">SETHEADER itcd ") + c.itcd + "\n";
+        z.Run(script + ">PAGE -P00 0 0 9 9 1 _\n>END\n");
+        FieldList* product = z.w().ProductRecord();
+        ASSERT_NE(nullptr, product);
+        if (c.rgit)
+            product->Set("rgit", c.rgit);
+        z.w().OnEvent(&z.w(), 810, 0);
+        const Field* rgit = product->Find("rgit");
+        if (!c.after)
+            EXPECT_EQ(nullptr, rgit) << (c.itcd ? c.itcd : "-");
+        else
+            EXPECT_EQ(c.after, product->GetValue("rgit")) << (c.itcd ? c.itcd : "-") << " " << (c.rgit ? c.rgit : "-");
+    }
+}
