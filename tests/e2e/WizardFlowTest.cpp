@@ -7,6 +7,7 @@
 #include "Win32WallClock.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,71 @@ TEST_F(WizardTest, RemoteCommandsAct)
     Shot("remote");
 }
 
+namespace {
+struct FrameSearch {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK MatchFrame(HWND w, LPARAM p)
+{
+    auto* s = reinterpret_cast<FrameSearch*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    char name[64] = "";
+    GetClassNameA(w, name, sizeof name);
+    if (owner == s->process && lstrcmpA(name, "FormwellFrame") == 0) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The program's hidden document frame: a top window of its own class.
+HWND HiddenFrame(DWORD processId)
+{
+    FrameSearch search{processId, nullptr};
+    EnumWindows(MatchFrame, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool AllDigits(const std::string& s)
+{
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+}  // namespace
+
+TEST_F(WizardTest, TheHiddenFrameIsAWholeFrameAndOpensItsAboutBox)
+{
+    StartWith("four_pages.dat");
+    HWND frame = HiddenFrame(ui.ProcessId());
+    ASSERT_NE(nullptr, frame);
+    EXPECT_FALSE(IsWindowVisible(frame));
+    EXPECT_NE(nullptr, GetMenu(frame));
+    HWND status = ui.FindByClass(frame, STATUSCLASSNAMEA);
+    ASSERT_NE(nullptr, status);
+    EXPECT_EQ(4, SendMessageA(status, SB_GETPARTS, 0, 0));
+    EXPECT_NE(nullptr, ui.FindByClass(frame, TOOLBARCLASSNAMEA));
+
+    PostMessageA(frame, WM_COMMAND, MAKEWPARAM(40006, 0), 0);   // the menu's About
+    HWND about = ui.WaitForWindow("About Brightvale Product Registration");
+    ASSERT_NE(nullptr, about) << ui.LastError();
+    const std::string memory = ui.TextOf(ui.FindById(about, 1001));
+    ASSERT_GT(memory.size(), 3u) << memory;
+    EXPECT_EQ(" KB", memory.substr(memory.size() - 3)) << memory;
+    EXPECT_TRUE(AllDigits(memory.substr(0, memory.size() - 3))) << memory;
+    // The program runs in its work directory on a lettered drive.
+    const std::string disk = ui.TextOf(ui.FindById(about, 1002));
+    const std::size_t tail = disk.find(" KB Free on ");
+    ASSERT_NE(std::string::npos, tail) << disk;
+    EXPECT_TRUE(AllDigits(disk.substr(0, tail))) << disk;
+    EXPECT_EQ(std::string(1, work[0]) + ":", disk.substr(tail + 12)) << disk;
+    ASSERT_TRUE(ui.Click(ui.FindById(about, IDOK)));
+    ASSERT_TRUE(ui.WaitForWindowGone(about));
+    EXPECT_FALSE(IsWindowVisible(frame));
+    FinishFourPages();
+}
+
 TEST_F(WizardTest, TheShippedProgramAnswersNoTestHook)
 {
     // The variable that once switched the hooks on makes no difference.
@@ -395,6 +461,37 @@ TEST_F(WizardTest, CancelDialogOutcomes)
     ASSERT_EQ(12u, status.size()) << status;
     EXPECT_EQ("N ", status.substr(0, 2));
     ClearStoredStatus("TST1");
+}
+
+TEST_F(WizardTest, TheCancelDialogFollowsTheLanguageUnlessTheScriptNamesOne)
+{
+    struct Case {
+        const char* remindId;   // the script's line, or none
+        int remindButton;       // 4 only in the form with the reminder
+        const char* stayText;
+    } cases[] = {
+        {"", 4, "Non"},                          // 2100 at the French offset: 2300
+        {">REMINDID 2102\n", 0, "Register Now"},   // the script's own, in every language
+    };
+    for (const Case& c : cases) {
+        std::string script = ReadFile(UiDriver::ProgramDirectory() + "fixtures\\four_pages.dat");
+        script.insert(script.find(">PAGE"), c.remindId);
+        // A development script of the language keeps the language in effect.
+        std::ofstream(work + "testFR.dat", std::ios::binary) << script;
+        ASSERT_TRUE(ui.Start(program, "/language=FR", work)) << ui.LastError();
+        wizard = ui.WaitForWindow();
+        ASSERT_NE(nullptr, wizard) << ui.LastError();
+        ui.Settle();
+        Press("-CAN");
+        HWND ask = CancelDialog(ui, wizard);
+        ASSERT_NE(nullptr, ask) << c.remindId;
+        EXPECT_EQ(c.remindButton != 0, ui.FindById(ask, 4) != nullptr) << c.remindId;
+        EXPECT_EQ(c.stayText, ui.TextOf(ui.FindById(ask, 1))) << c.remindId;
+        ASSERT_TRUE(ui.Click(ui.FindById(ask, 1)));
+        ASSERT_TRUE(ui.WaitForWindowGone(ask));
+        FinishFourPages();
+    }
+    DeleteFileA((work + "testFR.dat").c_str());
 }
 
 TEST_F(WizardTest, AnswersSurviveACancelAndARestart)

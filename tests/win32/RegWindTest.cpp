@@ -1,5 +1,6 @@
 // The wizard controller in this process, built from script text and driven
 // through its own operations.
+#include "App.h"
 #include "Constraint.h"
 #include "ElementTestSupport.h"
 #include "ConstraintList.h"
@@ -7,6 +8,7 @@
 #include "KvRegPage.h"
 #include "MethodPage.h"
 #include "ModemPage.h"
+#include "MossgateRegWind.h"
 #include "RegWind.h"
 #include "ScriptInterpreter.h"
 #include "Win32ScriptEnvironment.h"
@@ -362,4 +364,110 @@ TEST(WizardCommands, DefaultFlagsLastForOneBuildOnly)
     }
     Wizard second(">WIND T 0 0 200 200 0x200 T\n>PAGE -P00 0 0 9 9 1 _\n>EDIT NAME 0 0 9 9 _\n>END\n");
     EXPECT_FALSE(second.Tag("NAME")->GetFlags() & kFlagKeepScriptValue);
+}
+
+namespace {
+// Takes every quit message waiting in this thread's queue; true when there was one.
+bool TakeQuit()
+{
+    MSG m;
+    bool any = false;
+    while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        any = true;
+    return any;
+}
+}  // namespace
+
+TEST(MossgateRegWind, OtherChoiceShowsItsFieldOnTheSafPage)
+{
+    Wizard z("");
+    z.build.factory = CreateMossgateRegWind;
+    // The group keeps the check box's own events to itself: only the
+    // wizard's listening reaches it when the box is cleared.
+    z.Run(">WIND T 0 0 300 300 0x200 T\n>PAGE -P00 0 0 300 300 1 _\n"
+          ">PAGE -SAF 0 0 300 300 1 _\n"
+          ">GROUP GRPS 10 10 200 60 20 0\n"
+          ">CHECKBOX SAOT 10 10 80 20 21 0 0 Other\n"
+          ">ENDGROUP\n"
+          ">EDIT SAFI 10 80 100 20 _\n>END\n");
+    auto* saot = z.Find<KvControl>("SAOT");
+    ASSERT_NE(nullptr, saot);
+    // As a click does: the new state first, then the event.
+    auto click = [saot](long state) {
+        saot->SetState(state);
+        saot->SendEvent(kEventStateChanged, state);
+    };
+    z.w().GoToPage(1);
+    z.w().GoToPage(0);
+    z.w().GoToPage(1);   // shown twice: still one listening
+    click(0);
+    EXPECT_FALSE(Shown(z.Hwnd("SAFI")));
+    click(1);
+    EXPECT_TRUE(Shown(z.Hwnd("SAFI")));
+
+    // Those two codes stop at this wizard: no command, no end after a thank-you page.
+    TakeQuit();
+    z.w().SetQuitAfterCommand(true);
+    click(0);
+    click(1);
+    EXPECT_FALSE(TakeQuit());
+    z.w().OnEvent(&z.w(), 4242, 0);
+    EXPECT_TRUE(TakeQuit());
+
+    // On any other page the field is left alone.
+    click(0);
+    z.w().GoToPage(0);
+    click(1);
+    EXPECT_FALSE(Shown(z.Hwnd("SAFI")));
+}
+
+TEST(RegWind, DestroyingTheMainWindowEndsTheProgram)
+{
+    Wizard z(kPages);
+    fw::App app;
+    TakeQuit();
+    app.SetMainWindow(&z.w());
+    DestroyWindow(z.w().Handle());
+    EXPECT_TRUE(TakeQuit());
+    app.SetMainWindow(nullptr);
+}
+
+TEST(RegWind, ASuccessfulRegistrationAddsTheItemToTheProductsRegisteredItems)
+{
+    // Every attempt succeeds without reaching a method.
+    struct Sent : RegWind {
+        using RegWind::RegWind;
+        bool SendRegistration() override { return true; }
+    };
+    struct Case {
+        const char* itcd;   // header, or null for none
+        const char* rgit;   // before, or null for none
+        const char* after;  // null: still none
+    } cases[] = {
+        {"AB", nullptr, "AB"},   // a new field takes the whole item code
+        {"AB", "X", "XA"},       // an existing one gains the first character
+        {"AB", "XA", "XA"},      // once only
+        {nullptr, "X", "X"},
+        {nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        Wizard z("");
+        z.build.factory = [](KvInStream& in, ScriptInterpreter& s, WizardServices& services) {
+            return std::unique_ptr<RegWind>(std::make_unique<Sent>(in, &s, services));
+        };
+        std::string script = ">WIND T 0 0 200 200 0 T\n>SETHEADER MFGR BRVL\n>SETHEADER PROD BRV2\n";
+        if (c.itcd)
+            script += std::string(">SETHEADER itcd ") + c.itcd + "\n";
+        z.Run(script + ">PAGE -P00 0 0 9 9 1 _\n>END\n");
+        FieldList* product = z.w().ProductRecord();
+        ASSERT_NE(nullptr, product);
+        if (c.rgit)
+            product->Set("rgit", c.rgit);
+        z.w().OnEvent(&z.w(), 810, 0);
+        const Field* rgit = product->Find("rgit");
+        if (!c.after)
+            EXPECT_EQ(nullptr, rgit) << (c.itcd ? c.itcd : "-");
+        else
+            EXPECT_EQ(c.after, product->GetValue("rgit")) << (c.itcd ? c.itcd : "-") << " " << (c.rgit ? c.rgit : "-");
+    }
 }

@@ -13,6 +13,7 @@ public:
 
 private:
     KvWind* listeningTo_ = nullptr;
+    int listeningGeneration_ = -1;
 };
 
 // The wizard factory installed into the interpreter.

@@ -63,6 +63,7 @@ void RegWind::DeletePages()
     pageCount_ = 0;
     currentPage_ = -1;
     methodPage_ = nullptr;
+    ++pageGeneration_;
 }
 
 KvRegPage* RegWind::Page(int index) const

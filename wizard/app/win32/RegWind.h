@@ -100,6 +100,9 @@ public:
     KvRegPage* Page(int index) const;
     KvRegPage* CurrentPageObject() const { return Page(currentPage_); }
     MethodPage* GetMethodPage() const { return methodPage_; }
+    // Counts the times all pages were deleted (a language change), so that
+    // a page or element met before is not mistaken for one at its address.
+    int PageGeneration() const { return pageGeneration_; }
     LanguageSetter& Language() { return language_; }
     int ReminderDialogId() const { return reminderDialogId_; }
     int EscapeCommand() const { return escapeCommand_; }
@@ -147,6 +150,7 @@ private:
     int pageCount_ = 0;
     int currentPage_ = -1;
     MethodPage* methodPage_ = nullptr;
+    int pageGeneration_ = 0;
     RegistrationRecord record_;
     std::unique_ptr<RegFile> dataFile_;
     FieldList* productRecord_ = nullptr;   // owned by the data file

@@ -244,6 +244,12 @@ bool RegWind::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         OnCommand(IDCANCEL, 0, nullptr);
         *result = 0;
         return true;
+    case WM_DESTROY:
+        // The program lives as long as its main window: without it nothing
+        // could end the loop and the process would stay behind unseen.
+        if (fw::App* app = fw::App::Instance(); app && app->MainWindow() == this)
+            app->RequestQuit(0);
+        break;
     default:
         break;
     }
