@@ -11,12 +11,11 @@
 #include "PrintViewPrinter.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
+#include "SystemFunction.h"
 #include "SysInfoCommands.h"
 #include "Trace.h"
 #include "Win32ScriptEnvironment.h"
 #include "WizardModemLink.h"
-
-#include <commctrl.h>
 
 OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName))
 {
@@ -32,7 +31,6 @@ bool OrvelRegApp::InitInstance()
 {
     fw::TraceMark("entry");
     fw::PhaseScope phase("start-up");
-    InitCommonControls();
     // Paced status messages keep the windows answering while they wait.
     InstallPumpingPacer();
     BetterDialog::SetBitmapWindowFactory(CDibWnd::InPlaceOf);
@@ -129,6 +127,11 @@ bool OrvelRegApp::OnIdle(long count)
         firstIdleSeen_ = true;
         fw::TraceMark("first idle");
         fw::ReportPhases();
+        // The pages make no common control; loading the library waits
+        // until the first page is up rather than holding back its start.
+        static const auto initControls = fw::BindSystemFunction<void(WINAPI*)()>("COMCTL32.DLL", "InitCommonControls");
+        if (initControls)
+            initControls();
     }
     // One hidden page at a time, so input waits no longer than one page.
     if (build_.pending.BuildNextPage())
