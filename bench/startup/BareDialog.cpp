@@ -3,6 +3,8 @@
 // with the wizard's toolchain and flags. Built a second time importing the
 // wizard's system DLLs, to show what loading them costs.
 #include <windows.h>
+
+#include <cstdio>
 #ifdef FW_BARE_WIZARD_IMPORTS
 #include <commctrl.h>
 #include <shellapi.h>
@@ -28,10 +30,35 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         return FALSE;
     }
 }
+double Milliseconds(const LARGE_INTEGER& t)
+{
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f.QuadPart ? t.QuadPart * 1000.0 / f.QuadPart : 0;
+}
+
+// With FW_STARTUP_TRACE set, the clock readings at the entry and once the
+// window is shown go to that file as the wizard's marks do, written after
+// the window is up so that the baseline pays nothing before it.
+void WriteMarks(const LARGE_INTEGER& entry)
+{
+    LARGE_INTEGER shown;
+    QueryPerformanceCounter(&shown);
+    char path[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("FW_STARTUP_TRACE", path, sizeof path);
+    if (n == 0 || n >= sizeof path)
+        return;
+    if (FILE* f = std::fopen(path, "a")) {
+        std::fprintf(f, "mark entry %.3f\nmark first page shown %.3f\n", Milliseconds(entry), Milliseconds(shown));
+        std::fclose(f);
+    }
+}
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    LARGE_INTEGER entry;
+    QueryPerformanceCounter(&entry);
 #ifdef FW_BARE_WIZARD_IMPORTS
     // The same system DLLs as the wizard, loaded before the first line runs.
     static void* volatile imported[] = {reinterpret_cast<void*>(&ShellExecuteA),
@@ -44,6 +71,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!dialog)
         return 1;
     ShowWindow(dialog, SW_SHOW);
+    WriteMarks(entry);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageA(dialog, &msg)) {

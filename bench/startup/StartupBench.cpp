@@ -225,7 +225,7 @@ int main(int argc, char** argv)
         if (mark("entry") >= 0)
             add("process start to the wizard's entry", mark("entry") - started);
         for (const char* p : {"start-up", "wizard window", "data file", "script", "pages", "elements",
-                              "list fills", "fonts", "pictures", "first page"}) {
+                              "list fills", "fonts", "pictures", "first page", "font installer"}) {
             auto at = t.phases.find(p);
             add(p, at == t.phases.end() ? 0 : at->second);
         }
@@ -235,12 +235,30 @@ int main(int argc, char** argv)
             add("entry to the first page painted", mark("first idle") - mark("entry"));
         add("CreateProcess to the first visible window", shown);
     }
+    // The bare dialog's own entry, for what the runtime and the loader cost
+    // each program before its first line.
+    std::vector<double> bareEntry, bareShown;
+    for (int i = 0; i < rounds; ++i) {
+        DeleteFileA(tracePath.c_str());
+        double started = 0;
+        if (TimeToWindow(bare, work, &started, [] { return ReadTrace(tracePath).marks.count("entry") > 0; }) < 0)
+            continue;
+        const Trace t = ReadTrace(tracePath);
+        auto entry = t.marks.find("entry"), shown = t.marks.find("first page shown");
+        if (entry == t.marks.end() || shown == t.marks.end())
+            continue;
+        bareEntry.push_back(entry->second - started);
+        bareShown.push_back(shown->second - entry->second);
+    }
     SetEnvironmentVariableA("FW_STARTUP_TRACE", nullptr);
     std::printf("phases of the test build's start, medians of %d starts (ms; each phase less the phases inside "
                 "it; \"script\" is reading and the commands that make no window)\n",
                 rounds);
     for (const std::string& name : order)
         std::printf("  %-48s %8.1f\n", name.c_str(), Median(figures[name]));
+    std::printf("the bare dialog, medians of %d starts (ms)\n", rounds);
+    std::printf("  %-48s %8.1f\n", "process start to the bare dialog's entry", Median(bareEntry));
+    std::printf("  %-48s %8.1f\n", "entry to its window shown", Median(bareShown));
     ForgetAnswers();
     return 0;
 }

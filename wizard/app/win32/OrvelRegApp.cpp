@@ -11,12 +11,11 @@
 #include "PrintViewPrinter.h"
 #include "RegFile.h"
 #include "ScriptInterpreter.h"
+#include "SystemFunction.h"
 #include "SysInfoCommands.h"
 #include "Trace.h"
 #include "Win32ScriptEnvironment.h"
 #include "WizardModemLink.h"
-
-#include <commctrl.h>
 
 OrvelRegApp::OrvelRegApp() : dataFile_(Win32DataFile::InWindowsDirectory(RegFile::kFileName))
 {
@@ -32,7 +31,6 @@ bool OrvelRegApp::InitInstance()
 {
     fw::TraceMark("entry");
     fw::PhaseScope phase("start-up");
-    InitCommonControls();
     // Paced status messages keep the windows answering while they wait.
     InstallPumpingPacer();
     BetterDialog::SetBitmapWindowFactory(CDibWnd::InPlaceOf);
@@ -79,8 +77,16 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
         language_ = "EN";
 
     // Once per run: a second installer would find the fonts the first added.
-    if (!fonts_)
+    if (!fonts_) {
+        fw::PhaseScope phase("font installer");
         fonts_ = std::make_unique<FontInstaller>(hiddenFrame_ ? hiddenFrame_->Handle() : nullptr);
+    }
+    // The pictures' library loads beside the building of the pages; the
+    // first picture is drawn once the wizard is shown. Not any earlier: a
+    // second thread loading it while the first window starts the display
+    // can hang Wine's start of the display driver.
+    if (!drawingTask_)
+        drawingTask_ = std::make_unique<fw::BackgroundTask>(CDIB::PrepareDrawing);
     interpreter_ = std::make_unique<ScriptInterpreter>(*env_, launchFlags, language_);
     build_.factory = CreateMossgateRegWind;
     RegisterWizardCommands(*interpreter_, build_);
@@ -129,6 +135,11 @@ bool OrvelRegApp::OnIdle(long count)
         firstIdleSeen_ = true;
         fw::TraceMark("first idle");
         fw::ReportPhases();
+        // The pages make no common control; loading the library waits
+        // until the first page is up rather than holding back its start.
+        static const auto initControls = fw::BindSystemFunction<void(WINAPI*)()>("COMCTL32.DLL", "InitCommonControls");
+        if (initControls)
+            initControls();
     }
     // One hidden page at a time, so input waits no longer than one page.
     if (build_.pending.BuildNextPage())
@@ -144,6 +155,8 @@ bool OrvelRegApp::PreTranslateMessage(MSG* msg)
 
 int OrvelRegApp::ExitInstance()
 {
+    // A start that ended early may have left its helper running.
+    drawingTask_.reset();
     SetMainWindow(nullptr);
     build_.current = nullptr;
     build_.wizard.reset();

@@ -12,6 +12,7 @@
 #include "RegWind.h"
 #include "RegistrationText.h"
 #include "ScriptInterpreter.h"
+#include "SystemFunction.h"
 #include "WizardServices.h"
 
 #include <shellapi.h>
@@ -175,6 +176,8 @@ void RegWind::ShowThankYou()
     const std::string address = list->GetItemText(0);
     if (address.empty())
         return;
-    ShellExecuteA(nullptr, "open", address.c_str(), nullptr, "", SW_SHOWNOACTIVATE);
+    static const auto open = fw::BindSystemFunction<decltype(&ShellExecuteA)>("SHELL32.DLL", "ShellExecuteA");
+    if (open)
+        open(nullptr, "open", address.c_str(), nullptr, "", SW_SHOWNOACTIVATE);
     quitAfterCommand_ = true;
 }

@@ -1,6 +1,7 @@
 #include "MethodPage.h"
 
 #include "KvControl.h"
+#include "SystemFunction.h"
 #include "WizardCommandCodes.h"
 
 #include <shellapi.h>
@@ -55,8 +56,9 @@ long MethodPage::OnEvent(KvWind* source, int code, long argument)
     if (code == kCmdMethodNext || code == kCmdMethodWeb) {
         long r = parent_ ? parent_->OnEvent(this, kCmdNext, 0) : 0;
         const std::string& site = webSites_[webSiteIndex_];
-        if (!site.empty())
-            ShellExecuteA(nullptr, "open", site.c_str(), nullptr, "", SW_SHOWNA);
+        static const auto open = fw::BindSystemFunction<decltype(&ShellExecuteA)>("SHELL32.DLL", "ShellExecuteA");
+        if (!site.empty() && open)
+            open(nullptr, "open", site.c_str(), nullptr, "", SW_SHOWNA);
         return r;
     }
     if (code == kEventGroupSelection)
