@@ -225,7 +225,7 @@ int main(int argc, char** argv)
         if (mark("entry") >= 0)
             add("process start to the wizard's entry", mark("entry") - started);
         for (const char* p : {"start-up", "wizard window", "data file", "script", "pages", "elements",
-                              "list fills", "fonts", "pictures", "first page", "font installer"}) {
+                              "list fills", "fonts", "pictures", "first page"}) {
             auto at = t.phases.find(p);
             add(p, at == t.phases.end() ? 0 : at->second);
         }

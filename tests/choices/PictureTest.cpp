@@ -1,5 +1,4 @@
 // Pictures from the program's resources, drawn on real device contexts.
-#include "BackgroundTask.h"
 #include "CDIB.h"
 #include "CDibWnd.h"
 #include "ChoiceTestSupport.h"
@@ -120,22 +119,6 @@ TEST(CDIB, BothPathsDrawThePicture)
         EXPECT_EQ(kYellow, surface.At(5, 1)) << scale;
         EXPECT_EQ(kYellow, surface.At(5, 12 * scale - 2)) << scale;
     }
-}
-
-// The wizard loads the drawing library on a second thread while its pages,
-// pictures included, are made; a picture drawn then is the same picture.
-TEST(CDIB, DrawsWhileItsLibraryIsPreparedElsewhere)
-{
-    fw::BackgroundTask preparing(CDIB::PrepareDrawing);
-    CDIB dib;
-    ASSERT_TRUE(dib.Load("TBAN"));
-    EXPECT_TRUE(dib.UsesDrawDib());
-    Canvas surface(160, 40);
-    dib.Draw(surface.Dc(), 160, 40);
-    EXPECT_EQ(kBlue, surface.At(2, 2));
-    EXPECT_EQ(kWhite, surface.At(20, 12));
-    EXPECT_EQ(kYellow, surface.At(100, 35));
-    preparing.Wait();
 }
 
 TEST(KvDibWind, PictureSizedToItsBitmap)

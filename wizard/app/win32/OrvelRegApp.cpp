@@ -77,16 +77,8 @@ bool OrvelRegApp::LoadPageScript(const std::string& launchFlags)
         language_ = "EN";
 
     // Once per run: a second installer would find the fonts the first added.
-    if (!fonts_) {
-        fw::PhaseScope phase("font installer");
+    if (!fonts_)
         fonts_ = std::make_unique<FontInstaller>(hiddenFrame_ ? hiddenFrame_->Handle() : nullptr);
-    }
-    // The pictures' library loads beside the building of the pages; the
-    // first picture is drawn once the wizard is shown. Not any earlier: a
-    // second thread loading it while the first window starts the display
-    // can hang Wine's start of the display driver.
-    if (!drawingTask_)
-        drawingTask_ = std::make_unique<fw::BackgroundTask>(CDIB::PrepareDrawing);
     interpreter_ = std::make_unique<ScriptInterpreter>(*env_, launchFlags, language_);
     build_.factory = CreateMossgateRegWind;
     RegisterWizardCommands(*interpreter_, build_);
@@ -155,8 +147,6 @@ bool OrvelRegApp::PreTranslateMessage(MSG* msg)
 
 int OrvelRegApp::ExitInstance()
 {
-    // A start that ended early may have left its helper running.
-    drawingTask_.reset();
     SetMainWindow(nullptr);
     build_.current = nullptr;
     build_.wizard.reset();

@@ -1,6 +1,5 @@
 #pragma once
 #include "App.h"
-#include "BackgroundTask.h"
 #include "CMainFrame.h"
 #include "Deliveries.h"
 #include "FieldList.h"
@@ -71,8 +70,6 @@ private:
     Win32SystemFacts systemFacts_{&telephony_};
     // The screen fonts the pages are drawn in, for this run.
     std::unique_ptr<FontInstaller> fonts_;
-    // Loads the library the pictures are drawn with beside the main thread.
-    std::unique_ptr<fw::BackgroundTask> drawingTask_;
     WizardBuild build_{services_};
     WizardMessageFilter* messageFilter_ = nullptr;
     bool firstIdleSeen_ = false;

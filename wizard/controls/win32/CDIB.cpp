@@ -45,12 +45,6 @@ const DrawDibCalls* DrawDib()
 }
 }  // namespace
 
-void CDIB::PrepareDrawing()
-{
-    if (SystemHasDrawDib())
-        DrawDib();
-}
-
 CDIB::~CDIB()
 {
     Free();
@@ -76,9 +70,13 @@ bool CDIB::LoadResource(LPCSTR id, DrawPath path)
         DeleteObject(palette_);
         palette_ = nullptr;
     }
-    // The DrawDib handle is opened at the first draw, so that loading the
-    // library can go on beside the building of the pages.
-    useDrawDib_ = path == DrawPath::DrawDib || (path == DrawPath::System && SystemHasDrawDib());
+    bool drawDib = path == DrawPath::DrawDib || (path == DrawPath::System && SystemHasDrawDib());
+    if (drawDib) {
+        drawDib_ = DrawDib() ? DrawDib()->open() : nullptr;
+        if (!drawDib_)
+            return false;
+    }
+    useDrawDib_ = drawDib;
     HMODULE module = GetModuleHandleA(nullptr);
     HRSRC found = FindResourceA(module, id, reinterpret_cast<LPCSTR>(RT_BITMAP));
     HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
@@ -150,23 +148,9 @@ int CDIB::NumColors() const
     return dib_ ? layout_.NumColors() : 0;
 }
 
-bool CDIB::OpenDrawDib()
-{
-    if (!useDrawDib_ || drawDib_)
-        return drawDib_ != nullptr;
-    fw::PhaseScope phase("pictures");
-    drawDib_ = DrawDib() ? DrawDib()->open() : nullptr;
-    // Without DrawDib the picture is still drawn, through GDI.
-    if (!drawDib_) {
-        useDrawDib_ = false;
-        BuildPalette();
-    }
-    return drawDib_ != nullptr;
-}
-
 int CDIB::RealizePalette(HWND window, bool background)
 {
-    if (!OpenDrawDib())
+    if (!useDrawDib_ || !drawDib_)
         return 0;
     HDC dc = GetDC(window);
     if (!dc)
@@ -180,7 +164,7 @@ void CDIB::Draw(HDC dc, int width, int height)
 {
     if (!dib_)
         return;
-    if (OpenDrawDib()) {
+    if (drawDib_ && useDrawDib_) {
         if (!background_)
             DrawDib()->realize(drawDib_, dc, FALSE);
         auto* header = reinterpret_cast<BITMAPINFOHEADER*>(const_cast<unsigned char*>(dib_));

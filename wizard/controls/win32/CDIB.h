@@ -25,9 +25,6 @@ public:
     bool Load(const char* name, DrawPath path = DrawPath::System);
     bool Load(int number, DrawPath path = DrawPath::System);
     void Free();
-    // Loads what the system path draws with, so the first Load finds it
-    // ready; safe from any thread, and once is enough.
-    static void PrepareDrawing();
 
     // The whole bitmap into (0, 0, width, height) of the device context.
     void Draw(HDC dc, int width, int height);
@@ -49,7 +46,6 @@ public:
 private:
     bool LoadResource(LPCSTR id, DrawPath path);
     void BuildPalette();
-    bool OpenDrawDib();
 
     const unsigned char* dib_ = nullptr;
     DibLayout layout_;
