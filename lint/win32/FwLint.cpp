@@ -228,7 +228,7 @@ public:
     {
         for (const Missing& m : missing_) {
             auto d = defined_.find(m.kind + ":" + m.name);
-            if (d == defined_.end() && m.kind == "constraint" && ConstraintList::Instance().Find(m.name))
+            if (d == defined_.end() && m.kind == "constraint" && ConstraintList::Instance().FindConstraint(m.name))
                 Print(m.at, true, "constraint '" + m.name + "' is used before it is defined");
             else if (d != defined_.end())
                 Print(m.at, true, m.kind + " '" + m.name + "' is used before it is defined on line " +

@@ -316,7 +316,7 @@ TEST(KvDataHolder, FixedValuesTheRecordCannotChange)
     EXPECT_EQ("held value", hold->Value());
     EXPECT_EQ(nullptr, hold->Hwnd());
     EXPECT_EQ(0, hold->GetControlId());
-    hold->SetConstraint(ConstraintList::Instance().Find("NOPE"));   // digits only
+    hold->SetConstraint(ConstraintList::Instance().FindConstraint("NOPE"));   // digits only
     EXPECT_TRUE(hold->Validate());
     char value[256], alt[256];
     char* altOut = alt;

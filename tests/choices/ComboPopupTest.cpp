@@ -64,7 +64,7 @@ void ArrowDown(KvCombo* combo)
 void Require(ScriptedHost& s, KvWind* element, bool required)
 {
     s.Run(required ? ">CONSTRAINT REQD 1 0 0\n" : ">CONSTRAINT OPTN 0 0 0\n");
-    Constraint* rule = ConstraintList::Instance().Find(required ? "REQD" : "OPTN");
+    Constraint* rule = ConstraintList::Instance().FindConstraint(required ? "REQD" : "OPTN");
     ASSERT_NE(nullptr, rule);
     element->SetConstraint(rule);
 }

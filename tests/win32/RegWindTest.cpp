@@ -123,7 +123,7 @@ TEST(RegWind, ForwardMovesAreRefusedWhileARuleFails)
     Wizard z(kPages);
     auto rule = std::make_unique<RejectBad>("nobad");
     RejectBad* raw = rule.get();
-    ConstraintList::Instance().Register(std::move(rule));
+    ConstraintList::Instance().AddConstraint(std::move(rule));
     KvTextStream attach(">SETCONSTRAINT NAME nobad  \n>SETCONSTRAINT NONE nobad\n>SETCONSTRAINT CITY missing\n");
     z.interpreter.RunScript(&attach);
     ASSERT_EQ(raw, z.Tag("NAME")->GetConstraint());

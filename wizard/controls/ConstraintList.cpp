@@ -25,13 +25,3 @@ void ConstraintList::DeleteAllConstraints()
 {
     rules_.clear();
 }
-
-void ConstraintList::Register(std::unique_ptr<Constraint> constraint)
-{
-    AddConstraint(std::move(constraint));
-}
-
-Constraint* ConstraintList::Find(const std::string& name) const
-{
-    return FindConstraint(name);
-}

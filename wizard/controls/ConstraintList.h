@@ -13,9 +13,6 @@ public:
     void AddConstraint(std::unique_ptr<Constraint> constraint);
     // The first rule of the name, or null.
     Constraint* FindConstraint(const std::string& name) const;
-    // The older names of the two, still used by some callers.
-    void Register(std::unique_ptr<Constraint> constraint);
-    Constraint* Find(const std::string& name) const;
     void DeleteAllConstraints();
     int Count() const { return static_cast<int>(rules_.size()); }
 

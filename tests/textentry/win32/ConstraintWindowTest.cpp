@@ -95,12 +95,15 @@ TEST(Rules, SetConstraintReachesElementsMadeBeforeIt)
              ">EDIT LATE 10 40 100 20 _\n"
              ">PAGE -P01 0 0 580 480 2 Second\n"
              ">EDIT OTHR 10 10 100 20 _\n"
-             ">SETCONSTRAINT EARL RULE  \n");
-    Constraint* rule = ConstraintList::Instance().Find("RULE");
+             ">SETCONSTRAINT EARL RULE  \n"
+             ">EDIT TABD 10 40 100 20 _\n"
+             ">SETCONSTRAINT TABD RULE\t \n");
+    Constraint* rule = ConstraintList::Instance().FindConstraint("RULE");
     ASSERT_NE(nullptr, rule);
     EXPECT_EQ(rule, z.Tag("EARL")->GetConstraint());
     EXPECT_EQ(nullptr, z.Tag("LATE")->GetConstraint());
     EXPECT_EQ(nullptr, z.Tag("OTHR")->GetConstraint());
+    EXPECT_EQ(rule, z.Tag("TABD")->GetConstraint());   // a tab after the name too
     EXPECT_EQ(5, SendMessageA(z.Hwnd("EARL"), EM_GETLIMITTEXT, 0, 0));
 }
 

@@ -173,11 +173,11 @@ TEST(KvFont, FontsOutliveALanguageReload)
     Wizard z(std::string(kHead) + ">FONT FRLD Arial 12 C\n>CONSTRAINT RELD 1 0 0\n>EDIT FNAM 10 10 100 20 _\n");
     KvFont* font = Font("FRLD");
     ASSERT_NE(nullptr, font);
-    ASSERT_NE(nullptr, ConstraintList::Instance().Find("RELD"));
+    ASSERT_NE(nullptr, ConstraintList::Instance().FindConstraint("RELD"));
     z.w().SetLanguage("XT");
     ASSERT_EQ("Reloaded", z.w().Page(0)->Text());
     EXPECT_EQ(nullptr, z.interpreter.CurrentFont());
-    EXPECT_EQ(nullptr, ConstraintList::Instance().Find("RELD"));   // rules do not survive it
+    EXPECT_EQ(nullptr, ConstraintList::Instance().FindConstraint("RELD"));   // rules do not survive it
     EXPECT_EQ(font, Font("FRLD"));
     z.Run(">USEFONT FRLD\n");
     EXPECT_EQ(font, z.interpreter.CurrentFont());

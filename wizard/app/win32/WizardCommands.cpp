@@ -98,8 +98,10 @@ void RegisterWizardCommands(ScriptInterpreter& interpreter, WizardBuild& build)
     interpreter.RegisterCommand("SETCONSTRAINT", [b](ScriptInterpreter& s) {
         char tag[4];
         std::string name = s.Source().ReadTagAndLine(tag, 49);
-        TrimRight(name);
-        Constraint* rule = ConstraintList::Instance().Find(name);
+        // Any trailing white space, tabs too: "NAME\t" names NAME.
+        while (!name.empty() && std::strchr(" \t\r\n\v\f", name.back()))
+            name.pop_back();
+        Constraint* rule = ConstraintList::Instance().FindConstraint(name);
         if (!rule)
             s.NoteMissingName("constraint", name);
         RegWind* w = Wizard(*b);
