@@ -89,6 +89,30 @@ TEST(PacketExchanger, AHostThatNaksEverythingSeesTheFrameSixTimes)
     EXPECT_EQ(6, s.framesSeen);
 }
 
+TEST(PacketExchanger, FiveResendsAtMostAndTheLastIsNotWaitedFor)
+{
+    struct Case {
+        int naks;        // 'N' answers before the host says 'Y'
+        bool delivered;
+        int frames;
+    } cases[] = {{0, true, 1}, {1, true, 2}, {4, true, 5}, {5, false, 6}, {9, false, 6}};
+    for (const auto& c : cases) {
+        Scripted s;
+        s.port.onWrite = [&](const std::string&) {
+            ++s.framesSeen;
+            s.port.Arrive(s.clock.now + 50, Control(s.framesSeen > c.naks ? 'Y' : 'N'));
+        };
+        bool delivered = false;
+        try {
+            delivered = s.exchanger.SendPacket(TypePacket("Register")) == 'Y';
+        } catch (int failure) {
+            EXPECT_EQ(-1, failure);
+        }
+        EXPECT_EQ(c.delivered, delivered) << c.naks << " naks";
+        EXPECT_EQ(c.frames, s.framesSeen) << c.naks << " naks";
+    }
+}
+
 TEST(PacketExchanger, TheSameValidFrameIsAcknowledgedTwiceAndDeliveredOnce)
 {
     Scripted s;
