@@ -71,6 +71,7 @@ struct Call {
     Commands commands;
     std::vector<std::string> frames;
     std::string answer = Frame('D', "");
+    std::size_t answerAfterFrames = 2;
 
     Call()
     {
@@ -83,15 +84,15 @@ struct Call {
             if (block.size() > 10 && block[7] == 'D') {
                 frames.push_back(block);
                 port.Arrive(clock.now + 100, Frame('Y', ""));
-                if (block.find("ZZZZ") != std::string::npos)
+                if (frames.size() == answerAfterFrames)
                     port.Arrive(clock.now + 300, answer);
             }
         };
     }
-    bool Run(const FieldList& record, bool order = false)
+    bool Run(const FieldList& record, bool order = false, const Packet* productInfo = nullptr)
     {
         ModemCall call(device, dialer, ui, texts, {"5550127", "6135550127"});
-        return call.Run(record, nullptr, order, &commands);
+        return call.Run(record, productInfo, order, &commands);
     }
 };
 
@@ -118,6 +119,33 @@ TEST(ModemCall, SendsTheTypeAndTheFieldsAndHandsOnTheCommands)
     EXPECT_EQ(expected, c.commands.seen);
     EXPECT_EQ("Receiving information", c.status.lines.back());
     EXPECT_EQ(ModemCall::kIconDone, c.ui.icons.back());
+}
+
+TEST(ModemCall, TheConversationInOrder)
+{
+    Call c;
+    c.answerAfterFrames = 3;
+    const std::string setf = std::string("SETF\0\0\0\x09LNAM\x04West", 17);
+    const std::string tcmd = std::string("TCMD\0\0\0\x0c    HIDE X\n\0", 20);
+    c.answer = Frame('D', setf + tcmd);
+    Packet product('D');
+    const std::string header("PROD:Kit\0ZZZZ::\0\0", 17);
+    product.Append(header.data(), static_cast<long>(header.size()));
+    product.Finish();
+    ASSERT_TRUE(c.Run(Record(), false, &product));
+    ASSERT_EQ(3u, c.frames.size());
+    // The call's one data packet is started again for each of its frames.
+    EXPECT_EQ(Frame('D', std::string("TYPE:Register\0", 14)).substr(0, 6), c.frames[0].substr(0, 6));
+    EXPECT_EQ(2, c.frames[0][6]);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(product.Bytes()), product.Length()), c.frames[1]);
+    EXPECT_EQ(3, c.frames[2][6]);
+    const std::vector<std::string> lines = {"Checking for modem", "Sending Product Info", "Sending your information",
+                                            "Receiving information"};
+    EXPECT_EQ(lines, c.status.lines);
+    const std::vector<int> icons = {2014, 2016, 2017, 2019, 2014, 2021};
+    EXPECT_EQ(icons, c.ui.icons);
+    const std::vector<std::string> seen = {"SETF|LNAM|West", "TCMD|    |HIDE X\n"};
+    EXPECT_EQ(seen, c.commands.seen);
 }
 
 TEST(ModemCall, AnAnswerWithoutCommandsCompletesTheCall)

@@ -1,4 +1,5 @@
 #include "CommandRecord.h"
+#include "Displayer.h"
 #include "FieldCodec.h"
 #include "FieldList.h"
 #include "ModemTestSupport.h"
@@ -67,6 +68,33 @@ TEST(Packet, ValidateRejectsAFrameWhoseLengthDisagrees)
     }
 }
 
+TEST(Packet, SequenceWrapsAndTheChecksumIsSixteenBits)
+{
+    Packet p('Y');
+    EXPECT_EQ(1, p.Bytes()[6]);
+    for (int i = 0; i < 99; ++i)
+        p.Start('D');
+    EXPECT_EQ(100, p.Bytes()[6]);
+    p.Start('D');
+    EXPECT_EQ(1, p.Bytes()[6]);
+    EXPECT_EQ(2, p.PayloadLength());
+    // 1 + 'D' + 300 * 0xFF = 76569, which is 0x2B19 past 65536.
+    const std::string high(300, '\xff');
+    p.Append(high.data(), static_cast<long>(high.size()));
+    p.Append(high.data(), 0);
+    p.Append(high.data(), -5);
+    EXPECT_EQ(302, p.PayloadLength());
+    EXPECT_EQ(0x2B19, p.Checksum());
+    p.Finish();
+    EXPECT_EQ(310, p.Length());
+    EXPECT_EQ(302, p.PayloadLength());
+    EXPECT_EQ(std::string("\x01\x00\x00\x00\x01\x2e\x01\x44", 8), Frame(p).substr(0, 8));
+    EXPECT_EQ(std::string("\x2b\x19", 2), Frame(p).substr(308));
+    EXPECT_EQ(0x2B19, p.StoredChecksum());
+    EXPECT_TRUE(p.Validate(true));
+    EXPECT_FALSE(Packet('Y').Validate(true));
+}
+
 // A device on a scripted port, answering each frame the caller sends.
 struct Scripted {
     VirtualClock clock;
@@ -87,6 +115,30 @@ TEST(PacketExchanger, AHostThatNaksEverythingSeesTheFrameSixTimes)
     };
     EXPECT_THROW(s.exchanger.SendPacket(TypePacket("Register")), int);
     EXPECT_EQ(6, s.framesSeen);
+}
+
+TEST(PacketExchanger, FiveResendsAtMostAndTheLastIsNotWaitedFor)
+{
+    struct Case {
+        int naks;        // 'N' answers before the host says 'Y'
+        bool delivered;
+        int frames;
+    } cases[] = {{0, true, 1}, {1, true, 2}, {4, true, 5}, {5, false, 6}, {9, false, 6}};
+    for (const auto& c : cases) {
+        Scripted s;
+        s.port.onWrite = [&](const std::string&) {
+            ++s.framesSeen;
+            s.port.Arrive(s.clock.now + 50, Control(s.framesSeen > c.naks ? 'Y' : 'N'));
+        };
+        bool delivered = false;
+        try {
+            delivered = s.exchanger.SendPacket(TypePacket("Register")) == 'Y';
+        } catch (int failure) {
+            EXPECT_EQ(-1, failure);
+        }
+        EXPECT_EQ(c.delivered, delivered) << c.naks << " naks";
+        EXPECT_EQ(c.frames, s.framesSeen) << c.naks << " naks";
+    }
 }
 
 TEST(PacketExchanger, TheSameValidFrameIsAcknowledgedTwiceAndDeliveredOnce)
@@ -207,6 +259,59 @@ TEST(FieldCodec, ReadFieldsPassesOverInternalTags)
     ReadFields(p, nullptr, &out, 1);
     ASSERT_EQ(1, out.Count());
     EXPECT_EQ("Jane", out.GetValue("FNAM"));
+}
+
+class CaptureDisplayer : public Displayer {
+public:
+    std::string text;
+    void Clear() override {}
+    void Output(const char* data, std::int16_t length) override { text.append(data, length); }
+};
+
+TEST(FieldCodec, WriteFlagsLeaveOutLowerCaseAndUnderscoreTags)
+{
+    FieldList in;
+    in.Set("_CAL", "5550127");
+    in.Set("dlpr", "9");
+    in.Set("FNAM", "Jane");
+    struct Case {
+        unsigned flags;
+        std::string payload;
+    } cases[] = {
+        {0, std::string("_CAL:5550127\0dlpr:9\0FNAM:Jane\0ZZZZ::\0\0", 38)},
+        {1, std::string("_CAL:5550127\0FNAM:Jane\0ZZZZ::\0\0", 31)},
+        {2, std::string("dlpr:9\0FNAM:Jane\0ZZZZ::\0\0", 25)},
+        {3, std::string("FNAM:Jane\0ZZZZ::\0\0", 18)},
+    };
+    for (const auto& c : cases) {
+        Packet p('D');
+        WriteFields(p, in, c.flags);
+        p.Finish();
+        EXPECT_EQ(c.payload, Frame(p).substr(8, p.Length() - 10)) << "flags " << c.flags;
+    }
+}
+
+TEST(FieldCodec, ReadFieldsShowsEachRecordAndStopsAtTheTerminator)
+{
+    const std::string longText(300, 'x');
+    Packet p('D');
+    const std::string records = std::string(";CMT:note\0LNAM:", 15) + longText + std::string("\0FNAM:Jane\0ZZZZ::\0\0CITY:Nope\0", 29);
+    p.Append(records.data(), static_cast<long>(records.size()));
+    p.Finish();
+    CaptureDisplayer shown;
+    FieldList out;
+    out.Set("OLDF", "gone");
+    ReadFields(p, &shown, &out, 0);
+    ASSERT_EQ(3, out.Count());
+    EXPECT_EQ("note", out.GetValue(";CMT"));
+    EXPECT_EQ(std::string(255, 'x'), out.GetValue("LNAM"));
+    EXPECT_EQ("Jane", out.GetValue("FNAM"));
+    EXPECT_EQ("", out.GetValue("CITY"));
+    EXPECT_EQ("< ;CMT >  note\r\n< LNAM >  " + std::string(255, 'x') + "\r\n< FNAM >  Jane\r\n", shown.text);
+
+    CaptureDisplayer filtered;
+    ReadFields(p, &filtered, nullptr, 1);
+    EXPECT_EQ("< LNAM >  " + std::string(255, 'x') + "\r\n< FNAM >  Jane\r\n", filtered.text);
 }
 
 // Both roles of the exchanger against each other over a line with the

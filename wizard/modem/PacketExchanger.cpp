@@ -73,16 +73,18 @@ char PacketExchanger::SendPacket(const Packet& packet)
     device_->Logf("Sending %ld byte packet", packet.Length());
     device_->Flush(10, 0);
     device_->Send(packet.Bytes(), packet.Length());
+    // Five resends at most; the answer to the last one is not waited for.
     for (int resends = 0; !device_->Aborted();) {
         const char answer = WaitForAck();
         if (answer != 'N')
             return answer;
-        if (resends == 5 || device_->Aborted())
+        if (device_->Aborted())
             break;
-        ++resends;
         device_->Logf("Sending %ld byte packet", packet.Length());
         device_->Flush(10, 0);
         device_->Send(packet.Bytes(), packet.Length());
+        if (++resends == 5)
+            break;
     }
     throw -1;
 }
