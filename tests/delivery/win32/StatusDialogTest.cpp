@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <vector>
+
 namespace {
 std::string TextOf(HWND w)
 {
@@ -73,6 +76,62 @@ TEST(StatusDialog, CancelIsNotHeldBackByThePacing)
     }
     gCancelFlag = 0;
     Displayer::SetPacing(nullptr, nullptr);
+}
+
+TEST(StatusDialog, EveryControlColourIsTheStockGray)
+{
+    StatusDialog dialog(2011, nullptr);
+    ASSERT_TRUE(dialog.Create());
+    HDC dc = GetDC(dialog.Handle());
+    const HWND text = GetDlgItem(dialog.Handle(), 2012);
+    for (UINT message : {WM_CTLCOLORMSGBOX, WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG,
+                         WM_CTLCOLORSCROLLBAR, WM_CTLCOLORSTATIC})
+        EXPECT_EQ(reinterpret_cast<LRESULT>(GetStockObject(GRAY_BRUSH)),
+                  SendMessageA(dialog.Handle(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(text)))
+            << "message " << message;
+    ReleaseDC(dialog.Handle(), dc);
+}
+
+TEST(StatusDialog, TheIconCycleChangesAtMostEveryTwoSeconds)
+{
+    StatusDialog dialog(2011, nullptr);
+    ASSERT_TRUE(dialog.Create());
+    HWND iconControl = GetDlgItem(dialog.Handle(), 2013);
+    const HICON first = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(2017));
+    const HICON second = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(2018));
+    ASSERT_TRUE(first && second);
+    auto shown = [&] { return reinterpret_cast<HICON>(SendMessageA(iconControl, STM_GETICON, 0, 0)); };
+
+    dialog.StartIconCycle(2013, 2017, 2018);
+    EXPECT_EQ(first, shown()) << "the first icon at once";
+    std::vector<HICON> changes{first};
+    std::vector<std::time_t> at{std::time(nullptr)};
+    for (int step = 0; step < 12; ++step) {
+        Sleep(500);
+        dialog.Animate();
+        if (shown() != changes.back()) {
+            changes.push_back(shown());
+            at.push_back(std::time(nullptr));
+        }
+    }
+    ASSERT_GE(changes.size(), 3u);
+    EXPECT_EQ(second, changes[1]);
+    EXPECT_EQ(first, changes[2]) << "after the last icon the cycle starts again";
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 2) << "change " << i;
+
+    dialog.StopIconCycle(2021);
+    dialog.Animate();
+    EXPECT_EQ(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(2021)), shown());
+}
+
+TEST(StatusDialog, YieldPassesTheQuitOnWithCodeZero)
+{
+    PostQuitMessage(7);
+    EXPECT_FALSE(YieldToUI(nullptr));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(0u, msg.wParam);
 }
 
 TEST(StatusDialog, YieldReportsCancelAndCallsTheHook)

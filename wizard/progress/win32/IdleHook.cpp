@@ -18,7 +18,7 @@ void PumpWaiting()
             break;
         if (msg.message == WM_QUIT) {
             // The main loop must still see it.
-            PostQuitMessage(static_cast<int>(msg.wParam));
+            PostQuitMessage(0);
             break;
         }
         fw::App* app = fw::App::Instance();

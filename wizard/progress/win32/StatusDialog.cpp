@@ -104,12 +104,16 @@ bool StatusDialog::OnCommand(int id, int, HWND)
 bool StatusDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        // One brush for the program's life.
-        static HBRUSH gray = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(192, 192, 192));
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+        // One brush for the program's life; the texts stand on the same gray.
+        static HBRUSH gray = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(128, 128, 128));
         *result = reinterpret_cast<LRESULT>(gray);
         return true;
     }
