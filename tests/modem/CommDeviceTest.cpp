@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -205,6 +206,20 @@ TEST(CommDevice, DumpWritesRowsOfTen)
     TextSink empty;
     Dumper(&empty).Dump("Rcvd", bytes, 0, 3);
     EXPECT_EQ("\r\nRcvd 0  @ 3", empty.text);
+}
+
+TEST(CommDevice, ADumperHandsBackTheTargetItOwned)
+{
+    auto owned = std::make_unique<TextSink>();
+    TextSink* sink = owned.get();
+    {
+        Dumper dumper;
+        dumper.AdoptTarget(std::move(owned));
+        dumper.SetTarget(sink);
+        dumper.Dump("Rcvd", "x", 1, 0);
+    }
+    owned.reset(sink);
+    EXPECT_EQ(0u, sink->text.find("\r\nRcvd 1  @ 0"));
 }
 
 TEST(CommDevice, ScrambledLinesNeverReachTheTraceOrTheDump)
