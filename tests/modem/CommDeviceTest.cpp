@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -41,6 +42,49 @@ TEST(CommDevice, OpenWithEmptyNameOpensTheFirstPort)
     SerialDevice device(clock, port, "");
     EXPECT_EQ(0, device.Open());
     EXPECT_EQ("COM1:", port.openedName);
+}
+
+TEST(CommDevice, APortThatCannotBeSetUpIsReportedAndFails)
+{
+    struct Case {
+        bool failOpen;
+        BytePort::Prepared prepared;
+        bool verbose;
+        int boxes;              // the error box
+        bool statusText;        // the system's text on the status line
+        bool openAfter;
+    } const cases[] = {
+        {true, BytePort::kPrepared, false, 1, false, false},
+        {true, BytePort::kPrepared, true, 0, true, false},
+        {false, BytePort::kNoLineSettings, false, 1, false, false},
+        {false, BytePort::kNoLineSettings, true, 0, true, false},
+        {false, BytePort::kTimeoutsRefused, false, 0, false, true},
+        {false, BytePort::kTimeoutsRefused, true, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        VirtualClock clock;
+        ScriptedPort port(clock);
+        port.failOpen = c.failOpen;
+        port.prepared = c.prepared;
+        SerialDevice device(clock, port, "COM3:");
+        TextSink status;
+        device.SetStatusDisplayer(&status);
+        device.SetVerbose(c.verbose);
+        EXPECT_EQ(kCommError, device.Open());
+        EXPECT_EQ(c.boxes, port.errorBoxes);
+        EXPECT_EQ(c.statusText, status.text.find("The port is in use.\r\n") != std::string::npos) << status.text;
+        EXPECT_EQ(c.openAfter, port.IsOpen());
+    }
+}
+
+TEST(CommDevice, APortLostDuringASendIsTraced)
+{
+    Rig rig;
+    rig.port.onWrite = [&](const std::string&) { rig.port.open = false; };
+    EXPECT_EQ(0, rig.device.Send("AT\r", 3));
+    EXPECT_EQ((std::vector<std::string>{"About to SendPtr", "Bad Handle @ SerialDevice::SendPtr"}), rig.log.lines);
+    EXPECT_EQ(0, rig.device.Send("AT\r", 3));
+    EXPECT_EQ("About to SendPtr bad handle", rig.log.lines.back());
 }
 
 TEST(CommDevice, ReadSomeWaitsTriesTimesAHundredMilliseconds)
@@ -162,6 +206,20 @@ TEST(CommDevice, DumpWritesRowsOfTen)
     TextSink empty;
     Dumper(&empty).Dump("Rcvd", bytes, 0, 3);
     EXPECT_EQ("\r\nRcvd 0  @ 3", empty.text);
+}
+
+TEST(CommDevice, ADumperHandsBackTheTargetItOwned)
+{
+    auto owned = std::make_unique<TextSink>();
+    TextSink* sink = owned.get();
+    {
+        Dumper dumper;
+        dumper.AdoptTarget(std::move(owned));
+        dumper.SetTarget(sink);
+        dumper.Dump("Rcvd", "x", 1, 0);
+    }
+    owned.reset(sink);
+    EXPECT_EQ(0u, sink->text.find("\r\nRcvd 1  @ 0"));
 }
 
 TEST(CommDevice, ScrambledLinesNeverReachTheTraceOrTheDump)

@@ -72,13 +72,19 @@ public:
     bool open = false;
     long rate = 0;
     bool failReads = false;
+    bool failOpen = false;
+    Prepared prepared = kPrepared;
+    int errorBoxes = 0;
 
     bool Open(const std::string& name) override
     {
         openedName = name;
-        open = true;
-        return true;
+        open = !failOpen;
+        return open;
     }
+    Prepared Prepare() override { return prepared; }
+    std::string ErrorText() override { return "The port is in use."; }
+    void ShowErrorBox() override { ++errorBoxes; }
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     long Write(const std::uint8_t* data, long length) override

@@ -5,7 +5,11 @@
 
 void Dumper::SetTarget(ModemSink* target)
 {
-    owned_.reset();
+    // Handing back the target it owns leaves it to the caller.
+    if (owned_.get() == target)
+        owned_.release();
+    else
+        owned_.reset();
     target_ = target;
 }
 

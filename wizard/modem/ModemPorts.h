@@ -67,4 +67,10 @@ public:
     virtual bool SetRate(long bitsPerSecond) = 0;
     // The port's state for diagnostics, one text per line.
     virtual std::string Describe() = 0;
+    // Sets the read and write time-outs of an open port.
+    enum Prepared { kPrepared, kNoLineSettings, kTimeoutsRefused };
+    virtual Prepared Prepare() { return kPrepared; }
+    // The system's text for the last failure, and the error box showing it.
+    virtual std::string ErrorText() { return std::string(); }
+    virtual void ShowErrorBox() {}
 };

@@ -15,20 +15,40 @@ SerialDevice::~SerialDevice()
 
 long SerialDevice::Open()
 {
-    if (!port_->Open(Name().empty() ? "COM1:" : Name()))
-        return kCommError;
+    // A port that does not open is reported by Configure.
+    port_->Open(Name().empty() ? "COM1:" : Name());
     return Configure();
+}
+
+void SerialDevice::ReportError()
+{
+    if (Verbose() && StatusDisplayer())
+        StatusDisplayer()->Write(port_->ErrorText(), true);
+    else
+        port_->ShowErrorBox();
 }
 
 long SerialDevice::Configure()
 {
     if (!port_->IsOpen()) {
-        ShowStatusVerbose("The port could not be opened");
+        ReportError();
         return kCommError;
     }
     if (Verbose() && StatusDisplayer())
         ShowCommStatus(StatusDisplayer());
-    return kCommOk;
+    switch (port_->Prepare()) {
+    case BytePort::kPrepared:
+        return kCommOk;
+    case BytePort::kNoLineSettings:
+        Close();
+        ReportError();
+        return kCommError;
+    case BytePort::kTimeoutsRefused:
+        if (Verbose() && StatusDisplayer())
+            StatusDisplayer()->Write(port_->ErrorText(), true);
+        return kCommError;
+    }
+    return kCommError;
 }
 
 void SerialDevice::Close()
@@ -47,6 +67,8 @@ long SerialDevice::SendPtr(const void* data, long length)
     } else {
         Log("About to SendPtr");
         const long written = port_->Write(static_cast<const std::uint8_t*>(data), length);
+        if (!port_->IsOpen())
+            Log("Bad Handle @ SerialDevice::SendPtr");
         if (written < 0) {
             result = kCommError;
         } else if (DumperSink()) {

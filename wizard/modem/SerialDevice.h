@@ -17,7 +17,8 @@ public:
     bool IsOpen() const override { return port_->IsOpen(); }
 
     void ShowCommStatus(ModemSink* sink);
-    // Prepares an open port; 0, or -1 when there is no port.
+    // Sets the time-outs of an open port; 0, or -1 (reported) when there is
+    // no port or it refuses.
     virtual long Configure();
     // Rate index into 1200, 2400, 4800, 9600, 19200, 38400.
     long SetBaud(int index);
@@ -27,5 +28,6 @@ protected:
     BytePort& Port() const { return *port_; }
 
 private:
+    void ReportError();
     BytePort* port_;
 };

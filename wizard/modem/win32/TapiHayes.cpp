@@ -76,6 +76,18 @@ std::string HayesDevice::ReadResponse()
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
 }
 
+int HayesDevice::MatchResponse(const std::string& answer, std::string* matched)
+{
+    Log("Checking ... ");
+    Log(answer);
+    const int code = ::MatchResponse(answer, matched);
+    if (code != -1) {
+        Log("Matched Command ");
+        Log(*matched);
+    }
+    return code;
+}
+
 long HayesDevice::ProbeModem()
 {
     ClearAborted();
@@ -110,7 +122,6 @@ long HayesDevice::ProbeModem()
             const std::string answer = ReadResponse();
             std::string matched;
             if (!answer.empty() && MatchResponse(answer, &matched) == 0) {
-                Log("Matched Command " + matched);
                 modemOk_ = true;
                 preferredRate_ = rate;
                 return kCommOk;

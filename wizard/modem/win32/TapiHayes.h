@@ -34,6 +34,8 @@ public:
     void SetMode(char mode);
     // The modem's answer, or empty when none came.
     std::string ReadResponse();
+    // The result code the answer holds (-1 for none), traced.
+    int MatchResponse(const std::string& answer, std::string* matched);
     long ProbeModem();
     long Reset() override;
     long Reset(int preferredRate);

@@ -1,5 +1,7 @@
 #include "Win32SerialPort.h"
 
+#include "MessageHelpers.h"
+
 #include <cstdio>
 
 bool Win32SerialPort::Open(const std::string& name)
@@ -16,7 +18,8 @@ bool Win32SerialPort::Open(const std::string& name)
         return false;
     }
     handle_ = h;
-    if (!Configure()) {
+    // Time-outs the port refuses leave it usable as the system set it up.
+    if (Prepare() == kNoLineSettings) {
         Close();
         return false;
     }
@@ -29,16 +32,16 @@ bool Win32SerialPort::Adopt(HANDLE handle)
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
         return false;
     handle_ = handle;
-    return Configure();
+    return Prepare() != kNoLineSettings;
 }
 
-bool Win32SerialPort::Configure()
+BytePort::Prepared Win32SerialPort::Prepare()
 {
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (!GetCommState(handle_, &dcb)) {
         lastError_ = GetLastError();
-        return false;
+        return kNoLineSettings;
     }
     // A read returns at once with whatever has arrived; writes are paced by
     // the line: 15 ms a byte plus 100 ms.
@@ -48,9 +51,30 @@ bool Win32SerialPort::Configure()
     t.ReadTotalTimeoutConstant = 0;
     t.WriteTotalTimeoutMultiplier = 15;
     t.WriteTotalTimeoutConstant = 100;
-    if (!SetCommTimeouts(handle_, &t))
+    if (!SetCommTimeouts(handle_, &t)) {
         lastError_ = GetLastError();
-    return true;
+        return kTimeoutsRefused;
+    }
+    return kPrepared;
+}
+
+std::string Win32SerialPort::ErrorText()
+{
+    char* text = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, lastError_, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0,
+                   nullptr);
+    std::string result = text ? text : "";
+    if (text)
+        LocalFree(text);
+    while (!result.empty() && (result.back() == '\r' || result.back() == '\n'))
+        result.pop_back();
+    return result;
+}
+
+void Win32SerialPort::ShowErrorBox()
+{
+    ::ShowErrorBox(lastError_ != 0 ? lastError_ : GetLastError());
 }
 
 void Win32SerialPort::Close()

@@ -23,11 +23,13 @@ public:
     void ClearErrors() override;
     bool SetRate(long bitsPerSecond) override;
     std::string Describe() override;
+    Prepared Prepare() override;
+    std::string ErrorText() override;
+    void ShowErrorBox() override;
     HANDLE Handle() const { return handle_; }
     DWORD LastError() const { return lastError_; }
 
 private:
-    bool Configure();
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     DWORD lastError_ = 0;
 };
