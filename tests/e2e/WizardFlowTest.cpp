@@ -295,7 +295,9 @@ TEST_F(WizardTest, TheHiddenFrameIsAWholeFrameAndOpensItsAboutBox)
     ASSERT_NE(nullptr, frame);
     EXPECT_FALSE(IsWindowVisible(frame));
     EXPECT_NE(nullptr, GetMenu(frame));
-    HWND status = ui.FindByClass(frame, STATUSCLASSNAMEA);
+    // The bars are made once the first page is up.
+    HWND status = nullptr;
+    ui.WaitUntil([&] { return (status = ui.FindByClass(frame, STATUSCLASSNAMEA)) != nullptr; });
     ASSERT_NE(nullptr, status);
     EXPECT_EQ(4, SendMessageA(status, SB_GETPARTS, 0, 0));
     EXPECT_NE(nullptr, ui.FindByClass(frame, TOOLBARCLASSNAMEA));

@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "ResourceIds.h"
+#include "SystemFunction.h"
 
 #include <commctrl.h>
 
@@ -63,22 +64,40 @@ bool CMainFrame::CreateHidden()
             DestroyMenu(menu);
         return false;
     }
+    return true;
+}
+
+void CMainFrame::AddBars()
+{
+    // The bars are the common controls' and the frame is never shown, so
+    // they are made once the first page is up rather than at the start.
+    if (!Handle() || toolbar_ || statusBar_)
+        return;
+    using ToolbarFn = HWND(WINAPI*)(HWND, DWORD, UINT, int, HINSTANCE, UINT_PTR, LPCTBBUTTON, int, int, int, int,
+                                    int, UINT);
+    using StatusFn = HWND(WINAPI*)(LONG, LPCSTR, HWND, UINT);
+    static const auto createToolbar = fw::BindSystemFunction<ToolbarFn>("COMCTL32.DLL", "CreateToolbarEx");
+    static const auto createStatus = fw::BindSystemFunction<StatusFn>("COMCTL32.DLL", "CreateStatusWindowA");
+    HINSTANCE instance = GetModuleHandleA(nullptr);
     const TBBUTTON buttons[] = {
         {0, IDM_FILE_PRINT, TBSTATE_ENABLED, TBSTYLE_BUTTON, {}, 0, 0},
         {1, IDM_FILE_PRINT_PREVIEW, TBSTATE_ENABLED, TBSTYLE_BUTTON, {}, 0, 0},
         {0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, {}, 0, 0},
         {2, IDM_APP_ABOUT, TBSTATE_ENABLED, TBSTYLE_BUTTON, {}, 0, 0},
     };
-    if (FindResourceA(instance, MAKEINTRESOURCEA(IDR_FRAME), reinterpret_cast<LPCSTR>(RT_BITMAP)))
-        toolbar_ = CreateToolbarEx(Handle(), WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDR_FRAME, 3, instance,
+    if (createToolbar && FindResourceA(instance, MAKEINTRESOURCEA(IDR_FRAME), reinterpret_cast<LPCSTR>(RT_BITMAP)))
+        toolbar_ = createToolbar(Handle(), WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDR_FRAME, 3, instance,
                                    IDR_FRAME, buttons, sizeof buttons / sizeof buttons[0], 16, 15, 16, 15,
                                    sizeof(TBBUTTON));
-    statusBar_ = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "Ready", Handle(), 0xE801);
+    if (createStatus)
+        statusBar_ = createStatus(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, "Ready", Handle(), 0xE801);
     if (statusBar_) {
         int edges[kStatusPanes] = {200, 250, 300, -1};
         SendMessageA(statusBar_, SB_SETPARTS, kStatusPanes, reinterpret_cast<LPARAM>(edges));
     }
-    return true;
+    RECT client = {};
+    GetClientRect(Handle(), &client);
+    SendMessageA(Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
 }
 
 void CMainFrame::ShowAbout()

@@ -7,6 +7,8 @@
 class CMainFrame : public fw::Window {
 public:
     bool CreateHidden();
+    // Its toolbar and status bar; once, after the start.
+    void AddBars();
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -132,6 +132,8 @@ bool OrvelRegApp::OnIdle(long count)
         static const auto initControls = fw::BindSystemFunction<void(WINAPI*)()>("COMCTL32.DLL", "InitCommonControls");
         if (initControls)
             initControls();
+        if (hiddenFrame_)
+            hiddenFrame_->AddBars();
     }
     // One hidden page at a time, so input waits no longer than one page.
     if (build_.pending.BuildNextPage())
