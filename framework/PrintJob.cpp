@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include "SystemErrorText.h"
 #include "SystemFunction.h"
 
 #include <cderr.h>
@@ -10,14 +11,7 @@ namespace {
 
 std::string SystemReason(DWORD code)
 {
-    char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason;
-    if (n > 0 && text)
-        reason.assign(text, n);
-    if (text)
-        LocalFree(text);
+    std::string reason = SystemErrorText(code);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
         reason.pop_back();
     if (reason.empty()) {

@@ -1,6 +1,7 @@
 #include "Win32SerialPort.h"
 
 #include "MessageHelpers.h"
+#include "SystemErrorText.h"
 
 #include <cstdio>
 
@@ -60,13 +61,7 @@ BytePort::Prepared Win32SerialPort::Prepare()
 
 std::string Win32SerialPort::ErrorText()
 {
-    char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, lastError_, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0,
-                   nullptr);
-    std::string result = text ? text : "";
-    if (text)
-        LocalFree(text);
+    std::string result = fw::SystemErrorText(lastError_);
     while (!result.empty() && (result.back() == '\r' || result.back() == '\n'))
         result.pop_back();
     return result;

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Displayer.h"
+#include "SystemErrorText.h"
 #include "Window.h"
 
 #include <windows.h>
@@ -51,13 +52,7 @@ void PumpUntil(std::uint32_t until)
 unsigned long LastErrorText(std::string* text)
 {
     const DWORD code = GetLastError();
-    char* buffer = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&buffer), 0,
-                   nullptr);
-    *text = buffer ? buffer : "";
-    if (buffer)
-        LocalFree(buffer);
+    *text = fw::SystemErrorText(code);
     return code;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "MessageHelpers.h"
 
+#include "SystemErrorText.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -32,12 +34,7 @@ unsigned long ShowErrorBox(unsigned long code)
 {
     if (code == 0)
         code = GetLastError();
-    char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0,
-                   nullptr);
-    MessageBoxA(nullptr, text ? text : "", "An Error Occurred", MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
-    if (text)
-        LocalFree(text);
+    const std::string text = fw::SystemErrorText(code);
+    MessageBoxA(nullptr, text.c_str(), "An Error Occurred", MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
     return code;
 }
