@@ -18,6 +18,18 @@ void Redraw(KvWind* w)
     w->Show(true);
 }
 
+// An element switched with its parts: a country dialer's lists and field,
+// a date field's three popups.
+void EnableWhole(KvWind* w, bool on)
+{
+    if (auto* countryDialer = dynamic_cast<CtryDialerWind*>(w))
+        countryDialer->EnableAll(on);
+    else if (auto* date = dynamic_cast<KvDateField*>(w))
+        date->EnableAll(on);
+    else if (w)
+        w->Enable(on);
+}
+
 // A group's own choice: a member set by program raises its event before it
 // stores its state, so the states alone would still show none chosen.
 // Anything else counts the child whose state is set.
@@ -67,16 +79,8 @@ void ModemPage::Update()
             loca->Enable(modem);
         if (prefix)
             prefix->Enable(modem);
-        if (auto* countryDialer = dynamic_cast<CtryDialerWind*>(call))
-            countryDialer->EnableAll(modem);   // its lists and field grey with it
-        else if (call)
-            call->Enable(modem);
-        if (auto* countryDialer = dynamic_cast<CtryDialerWind*>(dialer))
-            countryDialer->EnableAll(modem);
-        else if (auto* date = dynamic_cast<KvDateField*>(dialer))
-            date->EnableAll(modem);   // its three popups grey with it
-        else if (dialer)
-            dialer->Enable(modem);
+        EnableWhole(call, modem);
+        EnableWhole(dialer, modem);
     }
     KvWind* others = FindByTag(";OTH");
     if (!others)
